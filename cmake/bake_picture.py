@@ -1,0 +1,81 @@
+"""Bakes one picture: an SVG file, or a script that prints one, into a PNG or JPEG of twice the size.
+
+Usage: bake_picture.py SOURCE OUTPUT [--cache FOLDER] [--depfile FILE]
+"""
+
+import argparse
+import contextlib
+import hashlib
+import io
+import os
+import runpy
+import shutil
+import subprocess
+import sys
+from pathlib import Path
+
+CONTENT = Path(__file__).resolve().parent.parent / "content"
+
+# The comment tells the runtime that two of the picture's pixels make one design pixel.
+ENCODING = {
+    ".png": ["-strip", "-set", "comment", "density=2", "-define", "png:include-chunk=none,tEXt", "-quality", "85", "png32:-"],
+    ".jpg": ["-strip", "-set", "comment", "density=2", "-alpha", "remove", "-quality", "88", "jpg:-"],
+}
+
+
+def read_svg(source):
+    if source.suffix != ".py":
+        return source.read_bytes()
+    sys.dont_write_bytecode = True
+    sys.path[:0] = [str(source.parent), str(CONTENT)]
+    with contextlib.redirect_stdout(io.StringIO()) as printed:
+        runpy.run_path(str(source), run_name="__main__")
+    return printed.getvalue().encode()
+
+
+def imported_content():
+    files = (getattr(module, "__file__", None) for module in list(sys.modules.values()))
+    return [file for file in files if file and CONTENT in Path(file).resolve().parents]
+
+
+def pipe(command, data):
+    return subprocess.run(command, input=data, stdout=subprocess.PIPE, check=True).stdout
+
+
+def render(svg, encoding):
+    return pipe(["convert", "png:-", *encoding], pipe(["rsvg-convert", "--zoom=2"], svg))
+
+
+def render_cached(svg, encoding, cache, output):
+    """The cache lets every build preset share the slow step."""
+    cached = cache / (hashlib.sha256(svg + repr(encoding).encode()).hexdigest() + output.suffix)
+    if not cached.exists():
+        cache.mkdir(parents=True, exist_ok=True)
+        partial = cached.with_suffix(f".{os.getpid()}")
+        partial.write_bytes(render(svg, encoding))
+        partial.replace(cached)
+    shutil.copyfile(cached, output)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("source", type=Path)
+    parser.add_argument("output", type=Path)
+    parser.add_argument("--cache", type=Path)
+    parser.add_argument("--depfile", type=Path)
+    options = parser.parse_args()
+
+    svg = read_svg(options.source.resolve())
+    encoding = ENCODING[options.output.suffix]
+    options.output.parent.mkdir(parents=True, exist_ok=True)
+    if options.cache:
+        render_cached(svg, encoding, options.cache, options.output)
+    else:
+        options.output.write_bytes(render(svg, encoding))
+    if options.depfile:
+        names = [str(name).replace(" ", "\\ ") for name in [options.output, *imported_content()]]
+        options.depfile.write_text(f"{names[0]}: {' '.join(names[1:])}\n")
+
+
+if __name__ == "__main__":
+    main()
