@@ -16,10 +16,11 @@ from pathlib import Path
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
 
-# The comment tells the runtime that two of the picture's pixels make one design pixel.
+# A resolution of 192 dpi tells the runtime that two of the picture's pixels make one design pixel.
+DOUBLE = ["-units", "PixelsPerInch", "-density", "192"]
 ENCODING = {
-    ".png": ["-strip", "-set", "comment", "density=2", "-define", "png:include-chunk=none,tEXt", "-quality", "85", "png32:-"],
-    ".jpg": ["-strip", "-set", "comment", "density=2", "-alpha", "remove", "-quality", "88", "jpg:-"],
+    ".png": [*DOUBLE, "-define", "png:include-chunk=none,pHYs", "-quality", "85", "png32:-"],
+    ".jpg": [*DOUBLE, "-alpha", "remove", "-quality", "88", "jpg:-"],
 }
 
 
