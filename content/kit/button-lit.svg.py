@@ -1,0 +1,3 @@
+from kit import WALNUT, controls
+
+controls.button(WALNUT[1])

@@ -1,0 +1,3 @@
+from kit import JADE, controls
+
+controls.button(JADE[0], grain=0.35)

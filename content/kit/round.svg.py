@@ -1,0 +1,3 @@
+from kit import WALNUT, controls
+
+controls.round_button(WALNUT[0])
