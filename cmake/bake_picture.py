@@ -3,16 +3,14 @@
 Usage: bake_picture.py SOURCE OUTPUT [--cache FOLDER] [--depfile FILE]
 """
 
-import argparse
 import contextlib
-import hashlib
 import io
-import os
 import runpy
-import shutil
 import subprocess
 import sys
 from pathlib import Path
+
+from baking import argument_parser, write_baked
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
 
@@ -47,32 +45,14 @@ def render(svg, encoding):
     return pipe(["convert", "png:-", *encoding], pipe(["rsvg-convert", "--zoom=2"], svg))
 
 
-def render_cached(svg, encoding, cache, output):
-    """The cache lets every build preset share the slow step."""
-    cached = cache / (hashlib.sha256(svg + repr(encoding).encode()).hexdigest() + output.suffix)
-    if not cached.exists():
-        cache.mkdir(parents=True, exist_ok=True)
-        partial = cached.with_suffix(f".{os.getpid()}")
-        partial.write_bytes(render(svg, encoding))
-        partial.replace(cached)
-    shutil.copyfile(cached, output)
-
-
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("source", type=Path)
-    parser.add_argument("output", type=Path)
-    parser.add_argument("--cache", type=Path)
+    parser = argument_parser(__doc__)
     parser.add_argument("--depfile", type=Path)
     options = parser.parse_args()
 
     svg = read_svg(options.source.resolve())
     encoding = ENCODING[options.output.suffix]
-    options.output.parent.mkdir(parents=True, exist_ok=True)
-    if options.cache:
-        render_cached(svg, encoding, options.cache, options.output)
-    else:
-        options.output.write_bytes(render(svg, encoding))
+    write_baked(options.output, lambda: render(svg, encoding), svg + repr(encoding).encode(), options.cache)
     if options.depfile:
         names = [str(name).replace(" ", "\\ ") for name in [options.output, *imported_content()]]
         options.depfile.write_text(f"{names[0]}: {' '.join(names[1:])}\n")
