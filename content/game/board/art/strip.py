@@ -1,0 +1,24 @@
+"""A piece's animation as one picture: its frames side by side."""
+
+from kit import clipped, define, group, picture, rect, tag
+
+from .gems import GEMS
+from .powerups import POWER_UPS
+
+CELL = 80
+FRAMES = 9
+PIECES = {piece.name: piece for piece in GEMS + POWER_UPS}
+
+
+def fewer_shades(levels):
+    """A filter that rounds every channel. The eye misses it on a busy gem, and the picture packs a third smaller."""
+    table = " ".join(f"{level / (levels - 1):.4f}" for level in range(levels))
+    channels = (tag(f"feFunc{channel}", type="discrete", tableValues=table) for channel in "RGBA")
+    return define("filter", tag("feComponentTransfer", *channels), color_interpolation_filters="sRGB")
+
+
+def strip(name):
+    cell = rect(-CELL / 2, -CELL / 2, CELL, CELL, fill="#000000")
+    frames = (group(clipped(cell, PIECES[name].draw(index / FRAMES)), at=(CELL * (index + 0.5), CELL / 2))
+              for index in range(FRAMES))
+    picture(CELL * FRAMES, CELL, group(*frames, filter=fewer_shades(44)))

@@ -1,0 +1,3 @@
+from game.board.art import vial
+
+vial.fill()

@@ -1,0 +1,3 @@
+from game.board.art.strip import strip
+
+strip("leaf")
