@@ -1,0 +1,6 @@
+#include "runtime/modules/ModuleEntry.h"
+
+MIREBLOOM_MODULE(domain)
+{
+    static_cast<void>(domain);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+/// Every piece between separators, empty ones too; there is always at least one.
+std::vector<std::string> split(std::string_view text, std::string_view separator);
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
+std::string replaceFirst(std::string_view text, std::string_view from, std::string_view to);
+/// Changes ASCII letters only.
+std::string toLower(std::string_view text);
+std::string_view trimmed(std::string_view text);
+
+/// A finite number in decimal, or in hexadecimal after "0x", with nothing but white space around it.
+std::optional<double> parseNumber(std::string_view text);
+/// The shortest decimal text that reads back as `number`; a whole number has no point.
+std::string formatNumber(double number);
+/// Drops the fraction and stops at the ends of the range; what is not a number gives 0.
+int toInt(double number);
+
+/// How an absent text is written wherever texts are joined.
+std::string orNull(const std::optional<std::string>& text);
+
+/// The number of characters in a UTF-8 text.
+std::size_t characterCount(std::string_view text);
+/// The byte at which character number `index` begins; the text's size when it has no such character.
+std::size_t characterOffset(std::string_view text, std::size_t index);
+
+} // namespace rt

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "runtime/display/Container.h"
+#include "runtime/display/StageInput.h"
+
+#include <unordered_set>
+
+namespace rt {
+
+/// How the design screen meets a window of another size.
+enum class ScaleMode {
+    /// All of it, centred, with its aspect ratio kept.
+    ShowAll,
+    /// Unscaled, from the top left.
+    NoScale,
+    /// Filling the window with its aspect ratio kept, standing on the bottom edge; what overflows is cut off.
+    NoBorder,
+    /// Stretched over the window.
+    ExactFit
+};
+
+/// "showAll", "noScale", "noBorder" or "exactFit".
+std::string_view toString(ScaleMode mode);
+
+/// What a device with a slow painter would trade away. The desktop always draws at its best.
+enum class Quality { Low, Medium, High, Best };
+
+/// The top of a display tree, and the window that shows it. Making one opens the window.
+class Stage final : public Container
+{
+public:
+    /// The window's size, its pixel density or the scale mode has changed.
+    static constexpr EventType<Event> RESIZE{"resize"};
+
+    /// The size that the window opens with is the design size.
+    explicit Stage(const WindowOptions& options, ScaleMode mode = ScaleMode::ShowAll, Color background = {});
+    ~Stage() override;
+
+    /// The design size while the mode scales; the window's size when it does not.
+    Size size() const;
+    double stageWidth() const { return size().width; }
+    double stageHeight() const { return size().height; }
+    /// Real pixels to a design pixel, on each axis.
+    Point density() const { return toPixels().stretch(); }
+    /// From stage coordinates to the window's.
+    Matrix toWindow() const;
+
+    ScaleMode scaleMode() const { return mode_; }
+    void setScaleMode(ScaleMode mode);
+    Quality quality() const { return quality_; }
+    void setQuality(Quality quality) { quality_ = quality; }
+
+    Window& window() { return *window_; }
+    Size windowSize() const { return windowSize_; }
+    StageInput& input() { return input_; }
+    /// The whole window as it looks now, in the window's coordinates.
+    Bitmap snapshot();
+
+    /// For the window: it has this size now, with `pixelRatio` real pixels to each of its units.
+    void windowResized(Size size, double pixelRatio);
+    /// For the window: what has changed since the last call, in real pixels.
+    std::vector<Rect> takeDamage();
+    /// For the window: paints `area` of its real pixels.
+    void render(Canvas& canvas, const Rect& area);
+
+private:
+    friend class Container;
+    friend class Node;
+
+    Matrix toPixels() const;
+    Rect pixelArea() const;
+    void layoutChanged();
+    void damage(const Rect& stageArea);
+    void damagePixels(Rect area);
+    void noteChanging(Node& node);
+    void forget(Node& node);
+
+    Size designSize_;
+    Size windowSize_;
+    double pixelRatio_ = 1;
+    ScaleMode mode_;
+    Quality quality_ = Quality::High;
+    Color background_;
+
+    std::unordered_set<Node*> changingNodes_;
+    std::vector<Rect> damage_;
+    bool repaintRequested_ = false;
+    StageInput input_{*this};
+    std::unique_ptr<Window> window_;
+};
+
+/// The stage of the application's first window.
+Stage& stage();
+
+} // namespace rt

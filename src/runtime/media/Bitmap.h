@@ -1,0 +1,50 @@
+#pragma once
+
+#include "runtime/events/EventDispatcher.h"
+#include "runtime/media/Image.h"
+
+namespace rt {
+
+/// Pixels that code draws on. A `Bitmap` is a handle: its copies share the pixels.
+///
+/// Its size and all positions are design pixels; `density` says how many real pixels make one of them on each axis.
+/// Made with the stage's density, it is as sharp as the screen and is shown, and copied to its like, without filtering.
+class Bitmap
+{
+public:
+    /// Fully transparent.
+    explicit Bitmap(Size size, Point density = {1, 1});
+    Bitmap(const Image& image, Point density);
+
+    Size size() const;
+    Point density() const;
+    /// The real pixel under a point, as 0xAARRGGBB with the colours multiplied by alpha; 0 outside.
+    std::uint32_t pixel(Point point) const;
+    /// All that has been drawn on since the last clearing.
+    Rect usedArea() const;
+
+    /// Makes it transparent again, at a cost that follows `usedArea`.
+    void clear();
+    /// Blends the whole of another bitmap over this one, with its corner on the real pixel nearest to `corner`.
+    void copyPixels(const Bitmap& source, Point corner, double opacity = 1);
+    /// Blends the part `from` of another bitmap over this one. `transform` takes the part's own corner as its origin.
+    void draw(const Bitmap& source, const Rect& from, const Matrix& transform, double opacity = 1);
+    /// Lets `painter` draw within `area` on the canvas of the real pixels.
+    void paint(const Rect& area, const std::function<void(Canvas&)>& painter);
+
+    /// The pixels as they are now.
+    Surface& surface() const;
+    std::string encodeJpeg(int quality) const { return surface().encodeJpeg(quality); }
+
+    /// Tells `listener` the area of each change.
+    Subscription onChange(Callback<void(const Rect&)> listener) const;
+
+    bool operator==(const Bitmap&) const = default;
+
+private:
+    struct Pixels;
+
+    std::shared_ptr<Pixels> pixels_;
+};
+
+} // namespace rt

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "runtime/net/Http.h"
+
+#include <string_view>
+
+namespace rt {
+
+/// An address is a web address, a file of the app storage as this function names it, or a path within the package.
+std::string appStorageAddress(std::string_view name);
+bool isPackageAddress(std::string_view address);
+
+/// Reads what an address names. Calls `onReply` once, never inside this call, unless the subscription ends first.
+Subscription fetch(std::string_view address, ReplyHandler onReply);
+
+} // namespace rt

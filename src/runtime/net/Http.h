@@ -1,0 +1,52 @@
+#pragma once
+
+#include "runtime/events/Callback.h"
+#include "runtime/events/Subscription.h"
+
+#include <cstdint>
+#include <string>
+
+namespace rt {
+
+/// Names and values, in order.
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpRequest
+{
+    enum class Method { Get, Post };
+
+    std::string url;
+    Method method = Method::Get;
+    /// A line break in a name or value fails the request.
+    Fields headers;
+    std::string body;
+};
+
+/// The end of a request or of a file's reading.
+struct Reply
+{
+    std::string body;
+    /// Empty on success. A status of 400 or more is a failure too.
+    std::string error;
+
+    bool ok() const { return error.empty(); }
+};
+
+using ReplyHandler = Callback<void(const Reply&)>;
+/// `total` is negative while it is not known.
+using ProgressHandler = Callback<void(std::int64_t received, std::int64_t total)>;
+
+/// Port: HTTP and HTTPS.
+class HttpClient
+{
+public:
+    virtual ~HttpClient() = default;
+
+    /// Calls `onReply` once, never inside this call, unless the subscription ends first. There is no time-out.
+    /// What is no web address, such as a path joined to an empty server setting, fails without touching the network.
+    virtual Subscription send(const HttpRequest& request, ReplyHandler onReply, ProgressHandler onProgress = {}) = 0;
+};
+
+HttpClient& http();
+
+} // namespace rt

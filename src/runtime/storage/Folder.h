@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+/// A folder that no name can lead out of. It is created by the first write.
+class Folder
+{
+public:
+    explicit Folder(std::filesystem::path root) : root_(std::move(root)) {}
+
+    const std::filesystem::path& path() const { return root_; }
+    /// Nothing for a name that is empty, absolute, or leads out of the folder.
+    std::optional<std::filesystem::path> resolve(std::string_view name) const;
+
+    /// Whether a plain file has that name.
+    bool exists(std::string_view name) const;
+    /// Throws `std::runtime_error`, naming the file and the reason.
+    std::string read(std::string_view name) const;
+    std::optional<std::string> tryRead(std::string_view name) const;
+    /// Replaces the file in one step, so that whatever happens it is the old one or the new. Throws like `read`.
+    void write(std::string_view name, std::string_view bytes) const;
+    /// Does nothing when there is no such file. Throws like `read`.
+    void remove(std::string_view name) const;
+
+private:
+    std::filesystem::path root_;
+};
+
+/// The files that came with the program.
+const Folder& package();
+/// The application's own files, downloads among them.
+const Folder& appStorage();
+const Folder& documents();
+
+} // namespace rt
