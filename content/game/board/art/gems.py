@@ -13,7 +13,8 @@ from .paint import faded, ramp, shape, swell, swing, twinkle
 def faceted(cut, colours, phase):
     """Facets, and the glow that gathers inside the stone opposite the light."""
     x, y = cut.centre
-    return draw_facets(cut, colours, phase) + group(halo(x + 5, y + 8, 24, colours[3], 0.85), style="mix-blend-mode:screen")
+    glow = group(halo(x + 5, y + 8, 24, colours[3], 0.85), style="mix-blend-mode:screen")
+    return draw_facets(cut, colours, phase) + glow
 
 
 def flowering(cut, colours, phase):
@@ -28,21 +29,21 @@ def lustrous(cut, colours, phase):
     """A ball of nacre: overtones of rose and sea-green drift around it, and the water lights it from below."""
     body = radial(*reversed(colours[1:]), "#6c6496", centre=(0.37, 0.33), radius=0.74)
     bounce = radial((0.8, "#fff4ea00"), (0.95, "#fff4ead0"), centre=(0.43, 0.41), radius=0.58)
-    overtones = [(70, "#ffa6d2", 0.75), (215, "#8cf0e0", 0.7), (5, "#ffe3a0", 0.5)]
+    overtones = [(75, "#ffb4da", 0.65), (215, "#9cecea", 0.65), (5, "#ffe3a0", 0.5)]
     return group(
         circle(0, 0, 31, body),
-        *(halo(*polar(19, bearing + 22 * swing(phase)), 22, colour, strength) for bearing, colour, strength in overtones),
+        *(halo(*polar(19, bearing + 22 * swing(phase)), 27, colour, strength) for bearing, colour, strength in overtones),
         circle(0, 0, 31, bounce),
         group(ellipse(0, 0, 10.5, 6.4, linear("#ffffff", "#ffffffb0")), at=(-9.5, -13.5), rotate=-36),
         circle(-19.5, -2, 2.1, "#ffffff"))
 
 
-def sweep(phase):
+def sweep(colours, phase):
     """A band of light that crosses the gem once in a loop, and is out of sight at rest."""
     at = 64 * phase - 32
-    light = faded("#ffffff", 0.55 * swell(phase) ** 0.5)
-    return circle(0, 0, 40, linear("#ffffff00", light, "#ffffff00", start=(at - 8, at - 8), end=(at + 8, at + 8),
-                                   absolute=True))
+    clear, light = faded(colours[3], 0), faded(colours[4], 0.85 * swell(phase) ** 0.5)
+    band = linear(clear, light, clear, start=(at - 8, at - 8), end=(at + 8, at + 8), absolute=True)
+    return circle(0, 0, 40, band, style="mix-blend-mode:screen")
 
 
 @dataclass
@@ -61,9 +62,9 @@ class Gem:
         girdle = linear("#ffffffe0", faded(self.colours[3], 0.6), faded(self.colours[4], 0.85), end=(0.8, 1))
         shadow = group(shape(cut.outline, "#000000", "#000000", 2.5), at=(0.8, 2.4), **sway)
         stone = clipped(shape(cut.outline, "#000000"), self.finish(cut, self.colours, phase),
-                        shape(cut.outline, "none", girdle, 1.7), sweep(phase))
-        glint = (halo(*self.glint, 6 + 6 * swell(phase), "#ffffff", 0.9)
-                 + twinkle(self.glint, 6.5 + 7 * swell(phase), 90 * phase))
+                        shape(cut.outline, "none", girdle, 1.7), sweep(self.colours, phase))
+        glint = (halo(*self.glint, 8 + 6 * swell(phase), "#ffffff")
+                 + twinkle(self.glint, 8 + 8 * swell(phase), 90 * phase))
         return (group(shadow, opacity=0.55, filter=blur(1.3))
                 + group(shape(cut.outline, ink, ink, 3.8), stone, glint, **sway))
 
@@ -75,7 +76,7 @@ GEMS = [
     Gem("star", cuts.star, (-8, -8), "#6e3402 #d08406 #f9c010 #ffe233 #fff68f #fffff2".split()),
     Gem("hexagon", cuts.hexagon, (-9, -15), "#1c0548 #3e0d90 #6f1dd4 #a04aff #d296ff #f9ecff".split()),
     Gem("triangle", cuts.triangle, (-9, -3), "#561202 #ad3103 #f26206 #ff901c #ffc468 #fff4dc".split()),
-    Gem("pearl", cuts.sphere, (-13, -16), "#2c2648 #968db6 #c9c1da #e9e1e8 #f8f0ea #ffffff".split(), lustrous),
+    Gem("pearl", cuts.sphere, (-14, -17), "#2c2648 #968db6 #c9c1da #e9e1e8 #f8f0ea #ffffff".split(), lustrous),
     Gem("kite", cuts.kite, (-8, -11), "#03384a #057c8c #0abec0 #3ceadc #a2ffee #f2fffd".split()),
     Gem("blossom", cuts.blossom, (-22, -13), "#560a45 #b82a88 #f55cb4 #ff94d0 #ffc8e6 #fff5fb".split(), flowering),
 ]

@@ -24,8 +24,9 @@ def shape(points, *paints, **attributes):
 
 
 def twinkle(at, radius, degrees=0, fill="#ffffff"):
-    """A four-pointed star with hollow sides."""
-    return group(path("M0-1Q.09-.09 1 0Q.09.09 0 1Q-.09.09-1 0Q-.09-.09 0-1Z", fill), at=at, scale=radius, rotate=degrees)
+    """A four-pointed star whose rays stay fine however far they reach."""
+    ray = f"M0 {-radius:.2f}Q.6-2.6 1.7-1.7L0 1L-1.7-1.7Q-.6-2.6 0 {-radius:.2f}Z"
+    return group(*(group(path(ray, fill), rotate=degrees + quarter) for quarter in range(0, 360, 90)), at=at)
 
 
 def swing(phase):

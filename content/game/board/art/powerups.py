@@ -3,13 +3,13 @@
 from dataclasses import dataclass
 from typing import Callable
 
-from kit import GOLD, GOLD_DARK, GOLD_LIGHT, INK, circle, group, halo, linear, path, polar, radial
+from kit import GOLD_LIGHT, INK, circle, group, halo, linear, path, polar, radial
 
 from .facets import LIGHT, facet_fill
 from .geometry import dot, normal, turned
 from .paint import faded, ramp, shape, swell, twinkle
 
-METAL = ["#4a2406", GOLD_DARK, "#dc9c2c", GOLD, GOLD_LIGHT, "#ffffff"]
+METAL = ["#6b3408", "#c27a16", "#f2b02c", "#ffd95a", GOLD_LIGHT, "#ffffff"]
 
 
 def band(radius, width):
@@ -28,14 +28,14 @@ def wisp(radius, colours, heat):
 
 def medallion(radius, colours, phase):
     """Dark glass in a golden band, with a ripple running outwards."""
-    glass = radial((0.35, colours[2]), (0.65, colours[1]), (1, colours[0]))
+    glass = radial((0.42, colours[2]), (0.66, colours[1]), (0.92, colours[0]))
     ripple = circle(0, 0, 11 + (radius - 12) * phase, stroke=colours[3], line=1.6, opacity=0.9 * swell(phase))
-    return circle(0, 0, radius, glass) + ripple + band(radius, 3.4)
+    return circle(0, 0, radius, glass) + ripple + band(radius, 4.4)
 
 
 def arrow(bearing, tip, barb):
     """An arrow of chiselled gold that points away from the origin."""
-    neck = tip - 15
+    neck = tip - barb * 1.15
     point, wing, throat, foot = (0, -tip, 0), (barb, 2.5 - neck, 0), (barb * 0.38, -neck, 0), (barb * 0.3, 0, 0)
     ridge, heel = (0, -neck - 3, barb * 0.7), (0, 0, barb * 0.5)
 
@@ -57,7 +57,7 @@ def pointing(bearings, tip, barb):
         heat = swell(phase)
         beam = path(f"M-2.4 0L0 {-tip}L2.4 0Z", linear(faded(colours[3], 0.2), "#ffffff"), opacity=heat)
         return group(
-            medallion(22, colours, phase),
+            medallion(25.5, colours, phase),
             *(arrow(bearing, tip + 2.5 * heat, barb) for bearing in bearings),
             wisp(9, colours, heat),
             *(group(beam, rotate=bearing) for bearing in bearings))
@@ -68,9 +68,9 @@ def pointing(bearings, tip, barb):
 def encircling(colours, phase):
     """A wheel of eight small wisps, one for each cell around it."""
     heat = swell(phase)
-    beads = (group(wisp(4.6, colours, heat), halo(0, 0, 7 + 5 * heat, colours[3], 0.3 + 0.5 * heat),
-                   at=polar(27 + heat, bearing)) for bearing in range(0, 360, 45))
-    return group(medallion(27, colours, phase), *beads, wisp(9, colours, heat))
+    beads = (group(wisp(5.2, colours, heat), halo(0, 0, 7 + 5 * heat, colours[3], 0.3 + 0.5 * heat),
+                   at=polar(28 + heat, bearing)) for bearing in range(0, 360, 45))
+    return group(medallion(28, colours, phase), *beads, wisp(9, colours, heat))
 
 
 @dataclass
@@ -83,14 +83,14 @@ class PowerUp:
     def draw(self, phase):
         """The power-up around the origin, at a phase of its pulse from 0 (at rest) to 1."""
         heat, tint = swell(phase), self.colours[2]
-        aura = radial((0.55, faded(tint, 0.8 + 0.2 * heat)), (0.78, faded(tint, 0.25 + 0.3 * heat)), (1, faded(tint, 0)))
+        aura = radial((0.68, tint), (0.84, faded(tint, 0.3 + 0.35 * heat)), (1, faded(tint, 0)))
         return (circle(0, 0, 39.5, aura) + self.talisman(self.colours, phase)
-                + halo(0, 0, 18 + 8 * heat, self.colours[3], 0.5 + 0.4 * heat) + twinkle((0, 0), 9 + 6 * heat))
+                + halo(0, 0, 18 + 8 * heat, self.colours[3], 0.5 + 0.4 * heat) + twinkle((0, 0), 11 + 8 * heat))
 
 
 POWER_UPS = [
     PowerUp("ring", 100, encircling, "#20050e #6e1210 #ff5a1e #ffc46a".split()),
-    PowerUp("row", 110, pointing((90, 270), 35.5, 13.5), "#06142e #0c4a86 #18a8ff #a0f0ff".split()),
-    PowerUp("column", 120, pointing((0, 180), 35.5, 13.5), "#04200f #146a26 #46dc3c #d4ff9a".split()),
-    PowerUp("cross", 130, pointing((45, 135, 225, 315), 42, 11), "#1c0630 #62148c #d63cff #f6c0ff".split()),
+    PowerUp("row", 110, pointing((90, 270), 35.5, 15), "#06142e #0c4a86 #18a8ff #a0f0ff".split()),
+    PowerUp("column", 120, pointing((0, 180), 35.5, 15), "#04200f #146a26 #46dc3c #d4ff9a".split()),
+    PowerUp("cross", 130, pointing((45, 135, 225, 315), 43, 13), "#1c0630 #62148c #d63cff #f6c0ff".split()),
 ]

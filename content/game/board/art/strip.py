@@ -21,4 +21,4 @@ def strip(name):
     cell = rect(-CELL / 2, -CELL / 2, CELL, CELL, fill="#000000")
     frames = (group(clipped(cell, PIECES[name].draw(index / FRAMES)), at=(CELL * (index + 0.5), CELL / 2))
               for index in range(FRAMES))
-    picture(CELL * FRAMES, CELL, group(*frames, filter=fewer_shades(44)))
+    picture(CELL * FRAMES, CELL, group(*frames, filter=fewer_shades(36)))
