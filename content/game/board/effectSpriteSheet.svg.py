@@ -8,7 +8,8 @@ from kit import GLOW, group, halo, picture
 def splinter(colours, degrees):
     """Particles are mostly drawn smaller than their cell, so it is filled, and in the gem's brighter tones."""
     corners, peak = [(0, -4.9), (4.6, -0.8), (0.6, 4.9), (-4.6, 0.6)], (-0.6, -0.7)
-    faces = (shape([corners[index - 1], corners[index], peak], colours[tone]) for index, tone in enumerate((5, 3, 2, 4)))
+    faces = (shape([corners[index - 1], corners[index], peak], colours[tone])
+             for index, tone in enumerate((5, 3, 2, 4)))
     return group(shape(corners, colours[3]), *faces, rotate=degrees)
 
 

@@ -7,14 +7,13 @@ from kit import blur, circle, clipped, ellipse, group, halo, linear, path, polar
 
 from . import cuts
 from .facets import draw_facets
-from .paint import faded, ramp, shape, swell, swing, twinkle
+from .paint import as_light, faded, ramp, shape, swell, swing, twinkle
 
 
 def faceted(cut, colours, phase):
     """Facets, and the glow that gathers inside the stone opposite the light."""
     x, y = cut.centre
-    glow = group(halo(x + 5, y + 8, 24, colours[3], 0.85), style="mix-blend-mode:screen")
-    return draw_facets(cut, colours, phase) + glow
+    return draw_facets(cut, colours, phase) + as_light(halo(x + 5, y + 8, 24, colours[3], 0.85))
 
 
 def flowering(cut, colours, phase):
@@ -32,7 +31,7 @@ def lustrous(cut, colours, phase):
     overtones = [(75, "#ffb4da", 0.65), (215, "#9cecea", 0.65), (5, "#ffe3a0", 0.5)]
     return group(
         circle(0, 0, 31, body),
-        *(halo(*polar(19, bearing + 22 * swing(phase)), 27, colour, strength) for bearing, colour, strength in overtones),
+        *(halo(*polar(19, bearing + 22 * swing(phase)), 27, colour, depth) for bearing, colour, depth in overtones),
         circle(0, 0, 31, bounce),
         group(ellipse(0, 0, 10.5, 6.4, linear("#ffffff", "#ffffffb0")), at=(-9.5, -13.5), rotate=-36),
         circle(-19.5, -2, 2.1, "#ffffff"))
@@ -43,7 +42,7 @@ def sweep(colours, phase):
     at = 64 * phase - 32
     clear, light = faded(colours[3], 0), faded(colours[4], 0.85 * swell(phase) ** 0.5)
     band = linear(clear, light, clear, start=(at - 8, at - 8), end=(at + 8, at + 8), absolute=True)
-    return circle(0, 0, 40, band, style="mix-blend-mode:screen")
+    return as_light(circle(0, 0, 40, band))
 
 
 @dataclass

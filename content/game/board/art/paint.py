@@ -23,6 +23,11 @@ def shape(points, *paints, **attributes):
     return path(polygon(point[:2] for point in points), *paints, **attributes)
 
 
+def as_light(*shapes):
+    """Shapes that only ever brighten what is under them."""
+    return group(*shapes, style="mix-blend-mode:screen")
+
+
 def twinkle(at, radius, degrees=0, fill="#ffffff"):
     """A four-pointed star whose rays stay fine however far they reach."""
     ray = f"M0 {-radius:.2f}Q.6-2.6 1.7-1.7L0 1L-1.7-1.7Q-.6-2.6 0 {-radius:.2f}Z"

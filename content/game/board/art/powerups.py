@@ -7,7 +7,7 @@ from kit import GOLD_LIGHT, INK, circle, group, halo, linear, path, polar, radia
 
 from .facets import LIGHT, facet_fill
 from .geometry import dot, normal, turned
-from .paint import faded, ramp, shape, swell, twinkle
+from .paint import as_light, faded, ramp, shape, swell, twinkle
 
 METAL = ["#6b3408", "#c27a16", "#f2b02c", "#ffd95a", GOLD_LIGHT, "#ffffff"]
 
@@ -35,9 +35,9 @@ def medallion(radius, colours, phase):
 
 def arrow(bearing, tip, barb):
     """An arrow of chiselled gold that points away from the origin."""
-    neck = tip - barb * 1.15
-    point, wing, throat, foot = (0, -tip, 0), (barb, 2.5 - neck, 0), (barb * 0.38, -neck, 0), (barb * 0.3, 0, 0)
-    ridge, heel = (0, -neck - 3, barb * 0.7), (0, 0, barb * 0.5)
+    neck = tip - 16.5
+    point, wing, throat, foot = (0, -tip, 0), (barb, 2.5 - neck, 0), (5.2, -neck, 0), (4.2, 0, 0)
+    ridge, heel = (0, -neck - 3, barb * 0.7), (0, 0, 6.5)
 
     def both_sides(points):
         return [[turned((side * x, y, z), bearing) for x, y, z in points] for side in (1, -1)]
@@ -51,13 +51,13 @@ def arrow(bearing, tip, barb):
     return "".join(drawn)
 
 
-def pointing(bearings, tip, barb):
+def pointing(bearings, tip, barb, radius):
     """A talisman whose arrows thrust out along its lines of fire, with a beam of light down each."""
     def draw(colours, phase):
         heat = swell(phase)
         beam = path(f"M-2.4 0L0 {-tip}L2.4 0Z", linear(faded(colours[3], 0.2), "#ffffff"), opacity=heat)
         return group(
-            medallion(25.5, colours, phase),
+            medallion(radius, colours, phase),
             *(arrow(bearing, tip + 2.5 * heat, barb) for bearing in bearings),
             wisp(9, colours, heat),
             *(group(beam, rotate=bearing) for bearing in bearings))
@@ -68,7 +68,7 @@ def pointing(bearings, tip, barb):
 def encircling(colours, phase):
     """A wheel of eight small wisps, one for each cell around it."""
     heat = swell(phase)
-    beads = (group(wisp(5.2, colours, heat), halo(0, 0, 7 + 5 * heat, colours[3], 0.3 + 0.5 * heat),
+    beads = (group(wisp(5.2, colours, heat), as_light(halo(0, 0, 8 + 3 * heat, colours[3], 0.4 + 0.6 * heat)),
                    at=polar(28 + heat, bearing)) for bearing in range(0, 360, 45))
     return group(medallion(28, colours, phase), *beads, wisp(9, colours, heat))
 
@@ -85,12 +85,13 @@ class PowerUp:
         heat, tint = swell(phase), self.colours[2]
         aura = radial((0.68, tint), (0.84, faded(tint, 0.3 + 0.35 * heat)), (1, faded(tint, 0)))
         return (circle(0, 0, 39.5, aura) + self.talisman(self.colours, phase)
-                + halo(0, 0, 18 + 8 * heat, self.colours[3], 0.5 + 0.4 * heat) + twinkle((0, 0), 11 + 8 * heat))
+                + as_light(halo(0, 0, 18 + 8 * heat, self.colours[3], 0.5 + 0.5 * heat))
+                + twinkle((0, 0), 11 + 8 * heat))
 
 
 POWER_UPS = [
     PowerUp("ring", 100, encircling, "#20050e #6e1210 #ff5a1e #ffc46a".split()),
-    PowerUp("row", 110, pointing((90, 270), 35.5, 15), "#06142e #0c4a86 #18a8ff #a0f0ff".split()),
-    PowerUp("column", 120, pointing((0, 180), 35.5, 15), "#04200f #146a26 #46dc3c #d4ff9a".split()),
-    PowerUp("cross", 130, pointing((45, 135, 225, 315), 43, 13), "#1c0630 #62148c #d63cff #f6c0ff".split()),
+    PowerUp("row", 110, pointing((90, 270), 35, 15, 24.5), "#06142e #0c4a86 #18a8ff #a0f0ff".split()),
+    PowerUp("column", 120, pointing((0, 180), 35, 15, 24.5), "#04200f #146a26 #46dc3c #d4ff9a".split()),
+    PowerUp("cross", 130, pointing((45, 135, 225, 315), 42, 11, 22), "#1c0630 #62148c #d63cff #f6c0ff".split()),
 ]

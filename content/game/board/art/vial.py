@@ -30,13 +30,14 @@ def _vine(side):
 
 
 def back():
+    glass = _across("#1d4a58", "#0a1a2a", "#0a1a2a", "#173c4c")
     reeds = ((-46, 92, -18), (48, 70, 16))
     _vial_picture(
         halo(0, -232, 40, "#ffc8ec", 0.6),
         shadowed(group(lily_pad(76, tilt=0.36, notch=150), at=(0, 18)),
                  *(group(cattail(height, lean), at=(x, 16)) for x, height, lean in reeds),
                  *(group(leaf(46), at=(side * 30, 18), rotate=side * 62) for side in (-1, 1)),
-                 rect(-HALF - 3, -HEIGHT, WIDTH + 6, HEIGHT, 0, _across("#1d4a58", "#0a1a2a", "#0a1a2a", "#173c4c"), INK, 2.4),
+                 rect(-HALF - 3, -HEIGHT, WIDTH + 6, HEIGHT, 0, glass, INK, 2.4),
                  drop=3, soft=2.5))
 
 
@@ -50,7 +51,8 @@ def fill():
 
 def front():
     marks = (path(f"M{HALF - (13 if step == 4 else 9 if step % 2 == 0 else 5)} {-HEIGHT * step / 8}H{HALF + 1}",
-                  stroke=paint, line=line) for step in range(1, 8) for paint, line in ((INK + "a0", 3), (GOLD_LIGHT, 1.3)))
+                  stroke=paint, line=line)
+             for step in range(1, 8) for paint, line in ((INK + "a0", 3), (GOLD_LIGHT, 1.3)))
     bubbles = ((-4, -18, 2.6), (7, -37, 1.7), (1, -64, 2.1), (-3, -93, 1.4), (5, -118, 2.3), (-2, -158, 1.6))
     _vial_picture(
         *(circle(x, y, radius, "#ffffff20", "#ffffff60", 0.7) for x, y, radius in bubbles),

@@ -9,6 +9,7 @@ hand = shadowed(path(HAND, linear("#ffffff", CREAM, "#e2c9a0"), INK, 2.2),
                 gilded("M-9 24H18V31H-9Z", 2.6))
 arrow = shadowed(gilded("M-30 0L-14-13V-5H14V-13L30 0L14 13V5H-14V13Z", 3.6), drop=1.5, soft=1.2)
 burst = halo(0, 0, 39, "#ffe27a") + "".join(
-    sparkle(*polar(reach, bearing), size) for bearing, reach, size in ((-25, 31, 7), (35, 33, 4), (160, 31, 6), (205, 34, 3.5)))
+    sparkle(*polar(reach, bearing), size)
+    for bearing, reach, size in ((-25, 31, 7), (35, 33, 4), (160, 31, 6), (205, 34, 3.5)))
 
 sheet(80, 80, [group(hand, rotate=-18), arrow, burst])
