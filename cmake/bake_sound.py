@@ -12,7 +12,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from baking import argument_parser, write_baked
+from baking import argument_parser, read_source, write_baked
 
 SOUND_FONT = Path("/usr/share/sounds/sf3/MuseScore_General_Lite.sf3")
 RATE = 44100
@@ -96,7 +96,7 @@ def main():
     options = argument_parser(__doc__).parse_args()
     try:
         # This script is part of the key, since it holds the settings.
-        key = options.source.read_bytes() + Path(__file__).read_bytes()
+        key = read_source(options) + Path(__file__).read_bytes()
         write_baked(options.output, lambda: render(options.source), key, options.cache)
     except (BakeError, OSError) as error:
         sys.exit(f"{options.source}: {error}")

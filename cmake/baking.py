@@ -1,10 +1,16 @@
-"""What the bakers of pictures and sounds share: their arguments, and the cache."""
+"""What the bakers share: their arguments, sources that are scripts, and the cache."""
 
 import argparse
+import contextlib
 import hashlib
+import io
 import os
+import runpy
 import shutil
+import sys
 from pathlib import Path
+
+CONTENT = Path(__file__).resolve().parent.parent / "content"
 
 
 def argument_parser(description):
@@ -12,7 +18,28 @@ def argument_parser(description):
     parser.add_argument("source", type=Path)
     parser.add_argument("output", type=Path)
     parser.add_argument("--cache", type=Path)
+    parser.add_argument("--depfile", type=Path)
     return parser
+
+
+def read_source(options):
+    """The source's bytes or, for a script, what it prints. The depfile lists the content that the script imported."""
+    source = options.source.resolve()
+    if source.suffix == ".py":
+        sys.dont_write_bytecode = True
+        sys.path[:0] = [str(source.parent), str(CONTENT)]
+        with contextlib.redirect_stdout(io.StringIO()) as printed:
+            runpy.run_path(str(source), run_name="__main__")
+        data = printed.getvalue().encode()
+    else:
+        data = source.read_bytes()
+
+    if options.depfile:
+        files = (getattr(module, "__file__", None) for module in list(sys.modules.values()))
+        imported = [file for file in files if file and CONTENT in Path(file).resolve().parents]
+        names = [str(name).replace(" ", "\\ ") for name in [options.output, source, *imported]]
+        options.depfile.write_text(f"{names[0]}: {' '.join(names[1:])}\n")
+    return data
 
 
 def write_baked(output, render, key, cache):
