@@ -30,7 +30,10 @@ def panel():
     ring = path(f"M0 0H{size}V{size}H0ZM{start + 2} {start + 2}v{inner - 4}h{inner - 4}v{4 - inner}Z", "#000000",
                 clip_rule="evenodd")
     body = rect(margin, margin, outer, outer, 24, "#000000")
-    board = wood(margin, margin, outer, outer, 24, ("#80502f", "#5a3421", "#43261a"))
+    # The uprights are the same board turned, so that the grain of every side runs the way it is stretched.
+    rails = wood(margin, margin, outer, outer, 24, ("#74482b", "#5a3421", "#4d2c1d"), grain=1.7)
+    uprights = clipped(path(f"M0 0L{size} {size}V0L0 {size}Z", "#000000"), group(rails, rotate=90, scale=(1, -1)))
+    board = rails + uprights
     corners = (group(_corner(), at=(x, y), scale=(1 if x < size / 2 else -1, 1 if y < size / 2 else -1))
                for x in (18, size - 18) for y in (18, size - 18))
     picture(size, size,

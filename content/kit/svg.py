@@ -14,7 +14,7 @@ _WIDE_REGION = dict(filterUnits="userSpaceOnUse", x=-1200, y=-1200, width=2400, 
                     color_interpolation_filters="sRGB")
 
 
-def tag(name, *children, **attributes):
+def tag(name, /, *children, **attributes):
     """An element. `stroke_width` becomes `stroke-width`, `in_` becomes `in`, and None is left out."""
     written = "".join(
         f' {key.rstrip("_").replace("_", "-")}="{round(value, 3) if isinstance(value, float) else value}"'

@@ -1,0 +1,3 @@
+import medal
+
+medal.page(2)

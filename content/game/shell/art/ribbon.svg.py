@@ -1,0 +1,3 @@
+from ribbon import ribbon
+
+ribbon(460)
