@@ -1,0 +1,21 @@
+#pragma once
+
+#include "runtime/events/Event.h"
+
+namespace game {
+
+/// The press of a kit button. Every listener hears every button, and acts on the names that it knows.
+class ButtonEvent : public rt::Event
+{
+public:
+    using Type = rt::EventType<ButtonEvent>;
+
+    static constexpr Type DOWN{"ButtonEvent.down"};
+
+    ButtonEvent(Type type, std::string buttonName) : Event(type), name(std::move(buttonName)) {}
+
+    /// The button's instance name.
+    std::string name;
+};
+
+} // namespace game
