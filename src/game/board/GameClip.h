@@ -1,0 +1,28 @@
+#pragma once
+
+#include "runtime/display/Clip.h"
+
+#include <memory>
+
+namespace game {
+
+class DataManager;
+
+/// The board's holder: it carries the renderer, and its pointer events are the board's.
+class GameClip final : public rt::Clip
+{
+public:
+    explicit GameClip(const rt::Blueprint& blueprint);
+    ~GameClip() override;
+
+    /// Starts a level: always `startOnLevel` of `CoreDataManager`, which the shell passes here as well.
+    void initGameplay(int level = 1);
+
+    /// Null before the first level.
+    DataManager* controller() const { return controller_.get(); }
+
+private:
+    std::unique_ptr<DataManager> controller_;
+};
+
+} // namespace game
