@@ -1,7 +1,9 @@
 """The six help pages, illustrated with the board's own pieces."""
 
 from kit import tag
-from layout import box, cell, clip, image, medal_picture, paged_screen, scene, text, well
+from layout import box, cell, clip, image, paged_screen, scene, text, well
+
+LIT_CELL = dict(fill="#1f8f9c", fillBottom="#14566e", stroke="#ffe08a", strokeWidth=1.5)
 
 
 def page(title, lead, *illustration):
@@ -21,7 +23,7 @@ def board(x, y, rows, size, lit=lambda column, row: False):
     for row, line in enumerate(rows):
         for column, piece in enumerate(line):
             dx, dy = column - (width - 1) / 2, row - (height - 1) / 2
-            paint = dict(fill="#ffe08a90", fillBottom="#f2a03a70") if lit(dx, dy) else dict(fill="#7fd8d018")
+            paint = LIT_CELL if lit(dx, dy) else dict(fill="#7fd8d018")
             shapes.append(box(x + dx * size, y + dy * size, size - 3, size - 3, radius=size / 7, **paint))
             if piece.isdigit():
                 shapes.append(clip(f"gem{piece}", x + dx * size, y + dy * size, scale=size / 84))
@@ -75,21 +77,26 @@ def gauge():
     return page(
         "Fill the gauge",
         "Every point you score fills the gauge beside the board.\\nThere is no clock and no move limit, so take your time.",
-        board(310, 356, ["2413", "0000", "5132"], 58, lambda x, y: y == 0), caption("Score points…", 310, 504),
-        arrow(480, 356),
+        board(276, 356, ["241", "000", "513"], 58, lambda x, y: y == 0), text("990", "kitNumber", 276, 334, 90, 44),
+        caption("Score points…", 276, 516), arrow(418, 356),
+        clip("boardGauge", 512, 446, scale=0.74), caption("…fill it to the top…", 512, 516), arrow(606, 356),
+        image("shell/art/rays.png", 744, 350, width=210, height=210),
+        *(clip("ratingStar", 744 + 62 * side, 344 + 20 * abs(side), frame=2, rotation=14 * side, scale=0.6 - abs(side) / 8)
+          for side in (-1, 1, 0)),
+        caption("…and the level is yours.", 744, 516),
     )
 
 
 def power_ups():
     kinds = [
-        ("powerUpRow", "Row", "Clears its row.", lambda x, y: y == 0),
-        ("powerUpColumn", "Column", "Clears its column.", lambda x, y: x == 0),
-        ("powerUpRing", "Ring", "Clears the eight gems around it.", lambda x, y: max(abs(x), abs(y)) <= 1),
-        ("powerUpCross", "Cross", "Clears both diagonals.", lambda x, y: abs(x) == abs(y)),
+        ("powerUpRow", "Row", "Clears its\\nwhole row.", lambda x, y: y == 0),
+        ("powerUpColumn", "Column", "Clears its\\nwhole column.", lambda x, y: x == 0),
+        ("powerUpRing", "Ring", "Clears the eight\\ncells around it.", lambda x, y: max(abs(x), abs(y)) <= 1),
+        ("powerUpCross", "Cross", "Clears both\\nits diagonals.", lambda x, y: abs(x) == abs(y)),
     ]
 
     def card(x, symbol, name, effect, area):
-        return (board(x, 334, ["     "] * 5, 29, area) + clip(symbol, x, 334, scale=0.72)
+        return (board(x, 334, ["     "] * 5, 29, area) + clip(symbol, x, 334, scale=0.66)
                 + text(name, "kitHeading", x, 440, 150, 34, size=23) + caption(effect, x, 488, 150))
 
     return page(
@@ -110,18 +117,16 @@ def stars():
         "Wait ten seconds and a hint sparkles, but it costs you a star.\\nReplay a level at any time: your best result is kept.",
         board(308, 356, ["241", "035", "303"], 62), *sparkles,
         caption("The sparkling gem\\nhas a move.", 308, 504),
-        rule(292, "Complete the level."), rule(376, "Have no swap undone."), rule(460, "Need no hint."),
+        rule(292, "One for completing the level."), rule(376, "One if no swap was undone."),
+        rule(460, "One if no hint was shown."),
     )
 
 
 def medals():
-    shown = ((1, 0.8), (14, 0.9), (5, 1.0), (10, 0.9), (15, 0.8))
     return page(
         "Medals",
         "Sixteen medals wait for you: for travelling far, for playing well\\nand for making the most of your power-ups.",
-        well(512, 362, 672, 230),
-        *(medal_picture(index, 244 + 134 * place, 248 + 110 * scale, scale=scale)
-          for place, (index, scale) in enumerate(shown)),
+        well(512, 366, 672, 230), image("shell/art/medal-display.png", 512, 362),
         caption("Choose Medals in the main menu to see how each is earned.", 512, 510, 600, 30),
     )
 

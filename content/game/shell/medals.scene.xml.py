@@ -1,15 +1,15 @@
 """The medals screen. Only a medal's picture fades while it is unearned: its name and rule stay readable."""
 
 from kit import tag
-from layout import medal_picture, paged_screen, scene, text, well
+from layout import cell, paged_screen, scene, text, well
 
 MEDALS = [
-    ("First\\nSprout", "Complete level 1."),
-    ("Sure\\nFooted", "Complete 10 levels in a row without leaving one."),
-    ("Firefly\\nFriend", "Complete level 40."),
-    ("Fen\\nDweller", "Complete level 80."),
-    ("Frost\\nWalker", "Complete level 120."),
-    ("Great\\nBloom", "Complete level 160."),
+    ("First\\nSprout", "Complete\\nlevel 1."),
+    ("Lily\\nHopper", "Complete 10 levels in a row without leaving one."),
+    ("Firefly\\nFriend", "Complete\\nlevel 40."),
+    ("Fen\\nDweller", "Complete\\nlevel 80."),
+    ("Frost\\nWalker", "Complete\\nlevel 120."),
+    ("Great\\nBloom", "Complete\\nlevel 160."),
     ("Evening\\nStar", "Earn a star on all 160 levels."),
     ("Twin\\nLights", "Earn two stars or more on all 160 levels."),
     ("Starry\\nNight", "Earn three stars on all 160 levels."),
@@ -18,18 +18,19 @@ MEDALS = [
     ("First\\nSpark", "Fire a power-up."),
     ("Four\\nWinds", "Fire all four kinds of power-up."),
     ("Chain\\nReaction", "Set off 100 power-ups with other power-ups."),
-    ("Owl\\nEyed", "Complete 50 levels in a row without a hint."),
+    ("Wise\\nOwl", "Complete 50 levels in a row without a hint."),
     ("Marsh\\nMonarch", "Reach a score of 10,000,000 in one sitting."),
 ]
 
 
 def card(index):
     name, rule = MEDALS[index]
+    picture = cell(f"shell/art/medals-{index // 4 + 1}.png", index % 4, 156, 220)
     x = 512 + (index % 4 - 1.5) * 170
     return (well(x, 335, 162, 394)
-            + tag("group", medal_picture(index), name=f"achievement{index + 1}", x=x, y=249)
-            + text(name, "kitHeading", x, 392, 152, 64, size=23)
-            + text(rule, "kitText", x, 478, 146, 96, size=18))
+            + tag("group", picture, name=f"achievement{index + 1}", x=x, y=249)
+            + text(name, "kitHeading", x, 396, 152, 64, size=23)
+            + text(rule, "kitText", x, 484, 148, 96, size=19))
 
 
 pages = ["".join(card(first + place) for place in range(4)) for first in range(0, len(MEDALS), 4)]

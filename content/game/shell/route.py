@@ -3,11 +3,12 @@
 import math
 
 # The stream's picture, in the design screen. Everything here is relative to its centre.
-CENTRE = (512, 350)
+CENTRE = (512, 356)
 SIZE = (800, 450)
 
-_BENDS = [(-480, 110), (-385, 140), (-250, 164), (-30, 160), (170, 158), (278, 88), (190, 10), (0, 0),
-          (-190, -10), (-278, -88), (-170, -158), (30, -160), (250, -164), (385, -140), (480, -110)]
+_LOWER_HALF = [(-480, 110), (-392, 138), (-260, 170), (-110, 152), (40, 168), (190, 164), (262, 138), (288, 82),
+               (258, 26), (180, 6), (90, 12)]
+_BENDS = [*_LOWER_HALF, (0, 0), *((-x, -y) for x, y in reversed(_LOWER_HALF))]
 
 
 def _curve(a, b, c, d, t):

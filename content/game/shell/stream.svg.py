@@ -43,9 +43,9 @@ lights = (circle(x, y, 3, "#ffe9a0", "#3a2a10", 1) for x, y in COURSE[::4]
           if min(math.dist((x, y), pad) for pad in PADS) > 48)
 width, height = SIZE
 ends = define("mask", rect(-width / 2, -height / 2, width, height, 0,
-                           linear((0.02, "#000000"), (0.08, "#ffffff"), (0.92, "#ffffff"), (0.98, "#000000"), end=(1, 0))))
+                           linear((0.025, "#000000"), (0.1, "#ffffff"), (0.9, "#ffffff"), (0.975, "#000000"), end=(1, 0))))
 picture(width, height, group(
-    path(water, "#061826", "#061826", 8, opacity=0.5), path(water, "#125a72", opacity=0.8),
-    path(line(COURSE), stroke="#4fc9d6", line=26, opacity=0.4, filter=blur(9)),
+    path(water, "#061826", "#061826", 8, opacity=0.5), path(water, "#0b3f5a", opacity=0.86),
+    path(line(COURSE), stroke="#4fc9d6", line=24, opacity=0.26, filter=blur(9)),
     path(water, stroke="#aef3f0", line=1.8, opacity=0.85),
     *(current() for _ in range(130)), *(duckweed() for _ in range(46)), *lights, mask=ends), centred=True)

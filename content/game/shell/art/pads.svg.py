@@ -3,7 +3,7 @@
 from kit import INK, circle, ellipse, group, icon, lily, lily_pad, linear, path, radial, shadowed, sheet
 
 GOLDEN = ("#e8fa8a", "#6cc24a", "#1d6b3c")
-GREY = ("#b5d0d6", "#6a8f9e", "#2d4658")
+GREY = ("#f0fbff", "#a9c6d6", "#55708f")
 
 
 def afloat(radius, *shapes):
@@ -22,6 +22,6 @@ bud = path("M0 0C-20-8-16-32 0-46C16-32 20-8 0 0ZM0 0C-6-14-2-30 8-37M0 0C2-10-2
 sheet(150, 150, (
     afloat(58, lily_pad(58, GOLDEN, notch=112), shadowed(group(lily(56), at=(0, -14))), dew(-44, 8, 3.4)),
     afloat(64, lily_pad(64, notch=62), shadowed(group(lily(25), at=(-42, -24), rotate=-20)), dew(47, 8, 4)),
-    afloat(60, lily_pad(60, GREY, notch=230), shadowed(group(bud, at=(36, -10), rotate=24)),
+    afloat(64, lily_pad(64, GREY, notch=230), shadowed(group(bud, at=(36, -10), rotate=24)),
            shadowed(group(icon("lock", 64), at=(0, -14)))),
 ))
