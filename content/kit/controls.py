@@ -26,7 +26,7 @@ def panel():
     size, margin, frame = 192, 6, 15
     outer, inner = size - 2 * margin, size - 2 * (margin + frame)
     start = margin + frame
-    pane = rect(start, start, inner, inner, 12, linear(DEEP + "f2", NIGHT + "f5"))
+    pane = rect(start, start, inner, inner, 12, linear(DEEP, NIGHT))
     ring = path(f"M0 0H{size}V{size}H0ZM{start + 2} {start + 2}v{inner - 4}h{inner - 4}v{4 - inner}Z", "#000000",
                 clip_rule="evenodd")
     body = rect(margin, margin, outer, outer, 24, "#000000")

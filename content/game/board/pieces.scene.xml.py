@@ -9,22 +9,22 @@ from kit import tag
 INTO_CELL = dict(x=-22, y=-22, scale=f"{1 / 1.3:.6f}")
 
 
-def frame_picture(piece, index, **place):
-    return tag("picture", src=f"board/pieces/{piece.name}.png", crop=f"{CELL * index} 0 {CELL} {CELL}",
+def cell_of(strip, index, **place):
+    return tag("picture", src=f"board/pieces/{strip}.png", crop=f"{CELL * index} 0 {CELL} {CELL}",
                width=CELL, height=CELL, **place)
 
 
 def frames(piece, first):
-    return (tag("frame", frame_picture(piece, index, **INTO_CELL), number=first + index) for index in range(FRAMES))
+    return (tag("frame", cell_of(piece.name, index, **INTO_CELL), number=first + index) for index in range(FRAMES))
 
 
 starts = [(gem, max(1, 10 * colour)) for colour, gem in enumerate(GEMS)]
 starts += [(power_up, power_up.first_frame) for power_up in POWER_UPS]
-stills = [(gem, f"gem{colour}") for colour, gem in enumerate(GEMS)]
-stills += [(power_up, f"powerUp{power_up.name.title()}") for power_up in POWER_UPS]
+stills = [f"gem{colour}" for colour in range(len(GEMS))]
+stills += [f"powerUp{power_up.name.title()}" for power_up in POWER_UPS]
 
 print("<scene>")
 print('<symbol name="allItemsClip">', *(frame for start in starts for frame in frames(*start)), "</symbol>", sep="\n")
-for piece, name in stills:
-    print(f'<symbol name="{name}">{frame_picture(piece, 0, anchor="center")}</symbol>')
+for index, name in enumerate(stills):
+    print(f'<symbol name="{name}">{cell_of("stills", index, anchor="center")}</symbol>')
 print("</scene>")

@@ -2,13 +2,14 @@
 
 from kit import tag
 from layout import box, cell, clip, heading, image, scene, text
-from route import CENTRE, PADS
+from route import CENTRE, SIZE, along
 
 LOCATIONS = [
     "Reed Shore", "Lily Pond", "Willow Bend", "Firefly Hollow", "Mushroom Ring", "Old Boardwalk", "Heron Flats",
     "Stilt Hut", "Sunken Ruins", "Rain Fen", "Cypress Maze", "Frozen Mere", "Crystal Grotto", "Aurora Bog",
     "Moon Pool", "The Great Bloom",
 ]
+TRAILS = [("risingTrail", 1), ("fallingTrail", -1)]
 
 
 def pad(look):
@@ -16,8 +17,8 @@ def pad(look):
 
 
 def level_icon():
-    glow = image("shell/art/rays.png", 0, -16, tag("sway", property="alpha", by=0.25, frames=60), width=170, height=150,
-                 alpha=0.75, pointer="false")
+    glow = image("shell/art/firefly.png", 0, -14, tag("sway", property="alpha", by=0.25, frames=60), width=200,
+                 height=190, alpha=0.75, pointer="false")
     stars = (clip("ratingStar", x, y, name=f"star{number}", frame=2, scale=0.36, rotation=-x / 3, pointer="false")
              for number, (x, y) in enumerate(((-38, 38), (0, 46), (38, 38)), 1))
     return tag("symbol",
@@ -31,14 +32,25 @@ def level_icon():
                name="levelIconClip")
 
 
+def place(step, flip):
+    x, y = along(step)
+    return round(CENTRE[0] + x), round(CENTRE[1] + flip * y)
+
+
+def trail(name, flip):
+    lights = (image("shell/art/firefly.png", *place(gap + share / 10, flip))
+              for gap in range(9) for share in range(3, 8))
+    return tag("symbol", image("shell/trail.png", *CENTRE, width=SIZE[0], height=SIZE[1], scaleY=flip), *lights,
+               name=name)
+
+
 def page(index, location):
-    """Every other page is upside down, so that the stream comes in where it left the page before."""
-    flip = -1 if index % 2 else 1
+    """Every other page runs downhill, so that the trail comes in where it left the page before."""
+    name, flip = TRAILS[index % 2]
     first = 10 * index + 1
-    pads = (clip("levelIconClip", round(CENTRE[0] + x), round(CENTRE[1] + flip * y), name=f"levelButton{level}")
-            for level, (x, y) in enumerate(PADS, first))
+    pads = (clip("levelIconClip", *place(step, flip), name=f"levelButton{first + step}") for step in range(10))
     return tag("frame",
-               image("shell/stream.png", *CENTRE, scaleY=flip),
+               clip(name, pointer="false"),
                box(512, 96, 200, 44, radius=14, fill="#0b1626e6", stroke="#f2c14e90", strokeWidth=1.5),
                text(f"Levels {first} – {first + 9}", "shellLabel", 512, 102, 190, 28, size=19, color="#fff6d8"),
                heading(location, 56),
@@ -48,6 +60,7 @@ def page(index, location):
 scene(
     tag("symbol", box(0, -2, 132, 112, fill="#00000000"), name="overlayer_55"),
     level_icon(),
+    *(trail(name, flip) for name, flip in TRAILS),
     tag("symbol",
         clip("LOCATIONBACKGROUNDS", 0, 600, name="bg"),
         clip("sceneBackClip", name="sceneBack", pointer="false"),

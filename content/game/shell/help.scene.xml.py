@@ -1,7 +1,7 @@
 """The six help pages, illustrated with the board's own pieces."""
 
 from kit import tag
-from layout import box, cell, clip, image, paged_screen, scene, text, well
+from layout import box, cell, clip, image, medal_picture, paged_screen, scene, text, well
 
 LIT_CELL = dict(fill="#1f8f9c", fillBottom="#14566e", stroke="#ffe08a", strokeWidth=1.5)
 
@@ -123,10 +123,12 @@ def stars():
 
 
 def medals():
+    shown = ((2, -262, 0.78), (13, -138, 0.86), (15, 0, 1.0), (14, 138, 0.86), (1, 262, 0.78))
     return page(
         "Medals",
         "Sixteen medals wait for you: for travelling far, for playing well\\nand for making the most of your power-ups.",
-        well(512, 366, 672, 230), image("shell/art/medal-display.png", 512, 362),
+        well(512, 366, 672, 230),
+        *(medal_picture(index, 512 + x, 252 + 110 * scale, scale=scale) for index, x, scale in shown),
         caption("Choose Medals in the main menu to see how each is earned.", 512, 510, 600, 30),
     )
 

@@ -61,3 +61,8 @@ def paged_screen(title, pages, *, name, class_, background, holder, arrows):
                clip("previousArrow", 72, 335, name=arrows[0], hand="true"),
                clip("nextArrow", 952, 335, name=arrows[1], hand="true"),
                name=name, class_=class_)
+
+
+def medal_picture(index, x=0, y=0, **attributes):
+    """The medal with this index, counted from 0. There is a picture for each page of four."""
+    return cell(f"shell/art/medals-{index // 4 + 1}.png", index % 4, 156, 220, x, y, **attributes)

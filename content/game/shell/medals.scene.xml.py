@@ -1,7 +1,7 @@
 """The medals screen. Only a medal's picture fades while it is unearned: its name and rule stay readable."""
 
 from kit import tag
-from layout import cell, paged_screen, scene, text, well
+from layout import medal_picture, paged_screen, scene, text, well
 
 MEDALS = [
     ("First\\nSprout", "Complete\\nlevel 1."),
@@ -15,20 +15,19 @@ MEDALS = [
     ("Starry\\nNight", "Earn three stars on all 160 levels."),
     ("Slow and\\nSteady", "Complete 200 levels. Replays count too."),
     ("Busy\\nWings", "Make 4,000 swaps."),
-    ("First\\nSpark", "Fire a power-up."),
-    ("Four\\nWinds", "Fire all four kinds of power-up."),
+    ("First\\nSpark", "Fire your first\\npower-up."),
+    ("Four\\nWinds", "Fire all four\\nkinds of\\npower-up."),
     ("Chain\\nReaction", "Set off 100 power-ups with other power-ups."),
     ("Wise\\nOwl", "Complete 50 levels in a row without a hint."),
-    ("Marsh\\nMonarch", "Reach a score of 10,000,000 in one sitting."),
+    ("Marsh\\nMonarch", "Reach a score of 10,000,000\\nin one sitting."),
 ]
 
 
 def card(index):
     name, rule = MEDALS[index]
-    picture = cell(f"shell/art/medals-{index // 4 + 1}.png", index % 4, 156, 220)
     x = 512 + (index % 4 - 1.5) * 170
     return (well(x, 335, 162, 394)
-            + tag("group", picture, name=f"achievement{index + 1}", x=x, y=249)
+            + tag("group", medal_picture(index), name=f"achievement{index + 1}", x=x, y=249)
             + text(name, "kitHeading", x, 396, 152, 64, size=23)
             + text(rule, "kitText", x, 484, 148, 96, size=19))
 

@@ -1,10 +1,10 @@
-"""The winding stream of the level chooser, shared by its picture and by the places of the lily pads."""
+"""The winding trail of the level chooser, shared by its picture and by the places of the lily pads."""
 
 import math
 
-# The stream's picture, in the design screen. Everything here is relative to its centre.
+# The trail's picture, in the design screen. Everything here is relative to its centre.
 CENTRE = (512, 356)
-SIZE = (800, 450)
+SIZE = (880, 480)
 
 _LOWER_HALF = [(-480, 110), (-392, 138), (-260, 170), (-110, 152), (40, 168), (190, 164), (262, 138), (288, 82),
                (258, 26), (180, 6), (90, 12)]
@@ -21,10 +21,14 @@ def _evenly_spaced():
     fine = [_curve(*_BENDS[index:index + 4], step / 400) for index in range(len(_BENDS) - 3) for step in range(400)]
     points = [fine[0]]
     for point in fine:
-        if math.dist(point, points[-1]) >= 4:
+        if math.dist(point, points[-1]) >= 2:
             points.append(point)
     return points
 
 
 COURSE = _evenly_spaced()
-PADS = [COURSE[round((0.048 + 0.904 * index / 9) * (len(COURSE) - 1))] for index in range(10)]
+
+
+def along(step):
+    """The point that is `step` pads from the first; fractions lie between two pads."""
+    return COURSE[round((0.04 + 0.92 * step / 9) * (len(COURSE) - 1))]

@@ -17,8 +17,11 @@ def fewer_shades(levels):
     return define("filter", tag("feComponentTransfer", *channels), color_interpolation_filters="sRGB")
 
 
-def strip(name):
+def side_by_side(drawings):
     cell = rect(-CELL / 2, -CELL / 2, CELL, CELL, fill="#000000")
-    frames = (group(clipped(cell, PIECES[name].draw(index / FRAMES)), at=(CELL * (index + 0.5), CELL / 2))
-              for index in range(FRAMES))
-    picture(CELL * FRAMES, CELL, group(*frames, filter=fewer_shades(36)))
+    cells = [group(clipped(cell, drawing), at=(CELL * (index + 0.5), CELL / 2)) for index, drawing in enumerate(drawings)]
+    picture(CELL * len(cells), CELL, group(*cells, filter=fewer_shades(36)))
+
+
+def strip(name):
+    side_by_side(PIECES[name].draw(index / FRAMES) for index in range(FRAMES))

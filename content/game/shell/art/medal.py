@@ -47,11 +47,11 @@ def disc(emblem, metal, enamel):
             + circle(0, 0, 47, stroke=INK, line=1.4) + shadowed(emblem, drop=1.6, soft=1.2) + sparkle(-37, -39, 10))
 
 
-def hanging(index):
+def _hanging(index):
     """The medal with this index, counted from 0: 156 x 220 around the origin."""
     return group(shadowed(_ribbon(*LOOKS[index]), disc(EMBLEMS[index], *LOOKS[index]), soft=1.4), at=(0, 32))
 
 
 def page(number):
     """Prints the four medals of a page of the medals screen."""
-    sheet(156, 220, map(hanging, range(4 * number - 4, 4 * number)))
+    sheet(156, 220, map(_hanging, range(4 * number - 4, 4 * number)))
