@@ -1,0 +1,62 @@
+"""Sunken ruins: the arches of a drowned abbey stand in clear green water."""
+
+from paint import air, canvas, foliage, land, lilies, masonry, plants, sky, trees, water
+from paint.colour import Ramp
+
+SUN = (420, 20)
+HAZE = "#98d8d0"
+STONE = Ramp("#10282c #486460 #b0b490 #fff8d0")
+IVY = Ramp("#06201c #14503c #489848 #c8e878")
+WHITE = Ramp("#d8a048 #fce090 #fffce8 #ffffff")
+
+canvas.begin(9, light=SUN)
+sky.wash(290, "#3c9cb0 #78c8c8 #c0ecd8 #ecf8d8")
+canvas.glow(*SUN, 420, "#fffcd8", 0.9)
+sky.clouds([(700, 110, 240, 50), (260, 170, 200, 34)], "#fffff0", "#9cd0d0", (-4, -6), (0.011, 0.022), 0.85)
+lake = water.Lake(290, "#18b0a4", "#04404c", 0.9)
+
+with lake.standing(290):
+    land.mountain(620, 290, 110, 260, Ramp("#68b0b8 #88c4c0 #c8ecd4"), "#b8e4d4")
+    land.woods(290, 46, IVY.hazed(HAZE, 0.72))
+with lake.standing(304):
+    far = STONE.hazed(HAZE, 0.64)
+    for x, standing in ((500, 1), (574, 1), (648, 0.3)):
+        masonry.arch(x, 304, 26, 62, 11, far, standing)
+    masonry.wall(410, 464, 304, [70, 128, 150, 136], 8, far)
+    land.woods(304, 100, IVY.hazed(HAZE, 0.48), (-40, 400))
+    land.woods(304, 110, IVY.hazed(HAZE, 0.48), (720, 1060))
+air.mist(302, 14, "#e0fce8", 0.55)
+lake.sheen("#e0fff0")
+lake.glitter(SUN[0], 60, "#f8ffe0", 70)
+with lake.standing(356):
+    masonry.column(760, 356, 70, 10, STONE.hazed(HAZE, 0.3), 8)
+    masonry.column(340, 356, 46, 10, STONE.hazed(HAZE, 0.3), -10)
+with lake.standing(420):
+    masonry.column(868, 420, 240, 18, STONE, 0, True)
+    masonry.column(976, 420, 240, 18, STONE, 0, True)
+    masonry.wall(834, 1040, 162, [20, 20, 40, 40, 60], 21, STONE)
+    for x, length in ((850, 90), (900, 60), (925, 130), (950, 70), (1004, 170)):
+        foliage.vine(x, 140, length, IVY)
+    foliage.canopy([(880, 134, 15), (960, 116, 22), (1030, 104, 28)], IVY, 6)
+    land.boulder(920, 424, 34, 24, STONE, IVY)
+with lake.standing(446):
+    masonry.wall(-20, 40, 446, [330, 300, 270], 19, STONE)
+    masonry.wall(216, 296, 446, [150, 110, 60, 38], 19, STONE)
+    masonry.arch(128, 446, 60, 220, 32, STONE)
+    for x, y, length in ((80, 170, 120), (100, 146, 70), (150, 140, 56), (172, 166, 96), (20, 160, 220), (212, 210, 130)):
+        foliage.vine(x, y, length, IVY)
+    foliage.canopy([(0, 130, 30), (56, 150, 22), (110, 108, 17)], IVY, 6)
+    trees.leaves([(36, 250), (44, 290), (30, 400), (50, 428), (236, 296), (262, 336), (214, 426)], 16, IVY)
+    land.boulder(290, 450, 26, 20, STONE, IVY)
+air.shafts(SUN[0], -80, (60, 128), 620, "#fffcd0", 0.2)
+sky.birds(640, 80, 80, 7, "#ffffff")
+with lake.standing(530):
+    masonry.column(900, 530, 84, 24, STONE, 16)
+    land.boulder(946, 536, 36, 30, STONE, IVY)
+    plants.fern(960, 516, 60, IVY)
+lilies.raft(lake, 150, 556, 190, 40, 20, IVY, 40)
+lilies.raft(lake, 740, 570, 110, 26, 8, IVY, 36)
+for x, y, size in ((220, 540, 22), (100, 566, 32), (760, 572, 22)):
+    lilies.floating_lotus(lake, x, y, size, WHITE, IVY)
+plants.rushes(1014, 620, 44, 150, 28, IVY, -10)
+canvas.finish("#042428", 0.42, 0.25)

@@ -1,0 +1,160 @@
+"""Trunks, boughs and whole trees."""
+
+from math import atan2, degrees, hypot
+from random import choice, gauss, randrange, random, uniform
+
+from . import foliage
+from .canvas import WIDTH, dabs, even, fill, lit_side, toward_light, vertical
+from .colour import Ramp, mix
+from .geometry import (arc, flank, in_disc, leaf, lerp, noise, normals, polygon, ribbon, shares, spindle, spline, step,
+                       tapered)
+
+
+def limb(knots, ramp):
+    """Wood through (x, y, radius) knots, with furrowed bark and a rim of light. Returns its spine."""
+    knobs = noise(2)
+    spine = [(x, y, max(0.3, radius * (1 + 0.12 * knobs(i / 4)))) for i, (x, y, radius) in enumerate(spline(knots, 10))]
+    fill(ribbon(spine), ramp(0.16))
+    girth = max(radius for *_, radius in spine)
+    if girth < 1.6:
+        return spine
+    exposure = [nx * lx + ny * ly
+                for (nx, ny), (lx, ly) in zip(normals(spine), (toward_light(x, y) for x, y, _ in spine))]
+    with dabs(ramp, 0.8) as dab:
+        for _ in range(round(len(spine) * (0.4 + girth * 0.28))):
+            start, side = randrange(len(spine) - 4), uniform(-0.95, 0.95)
+            stretch = spine[start:start + randrange(5, 13)]
+            facing = side * exposure[start + 2]
+            dab(0.2 + 0.14 * facing + 0.7 * max(0, facing) ** 3 + gauss(0, 0.08),
+                spindle(flank(stretch, side), min(stretch[2][2] * 0.2, uniform(0.6, 1.9))))
+    return spine
+
+
+def branch(x, y, angle, length, radius, ramp, depth):
+    """A crooked bough that forks `depth` times. Returns the places where it can carry leaves."""
+    middle = step(x, y, angle + uniform(-20, 20), length / 2)
+    end = step(*middle, angle + uniform(-22, 22), length / 2)
+    limb([(x, y, radius), (*middle, radius * 0.78), (*end, radius * 0.62 if depth else 0.3)], ramp)
+    tips = [end] if depth < 2 else []
+    if depth:
+        for start, turn in ((end, uniform(-38, -10)), (end, uniform(10, 38)), (middle, choice((-50, 50)))):
+            if start is end or random() < 0.55:
+                tips += branch(*start, angle + turn, length * uniform(0.58, 0.8), radius * 0.58, ramp, depth - 1)
+    return tips
+
+
+def bough(knots, ramp, twig_length, depth=1):
+    """A limb drawn by hand, with side branches grown from its outer part. Returns their tips."""
+    spine = limb(knots, ramp)
+    tips = [spine[-1][:2]]
+    for i in range(len(spine) * 2 // 5, len(spine) - 1, 5):
+        (x, y, radius), (next_x, next_y, _) = spine[i:i + 2]
+        heading = degrees(atan2(next_y - y, next_x - x)) + (-1) ** i * uniform(25, 55)
+        tips += branch(x, y, heading, twig_length * uniform(0.7, 1.2), min(radius * 0.55, 4), ramp, depth)
+    return tips
+
+
+def leaves(tips, size, ramp, leaf_size=6):
+    for x, y in sorted(tips, key=lambda tip: tip[1]):
+        radius = size * uniform(0.7, 1.3)
+        foliage.clump(x, y, radius * 1.25, radius * 0.7, ramp, leaf_size, uniform(0.6, 1))
+
+
+def roots(x, y, radius, ramp, count=6):
+    for spread in sorted((lerp(-1, 1, t) + uniform(-0.1, 0.1) for t in shares(count - 1)), key=abs, reverse=True):
+        reach = spread * radius
+        limb([(x + reach * 0.45, y - radius * 2.6, radius * 0.12), (x + reach * 0.75, y - radius * 1.1, radius * 0.33),
+              (x + reach * 1.4, y - radius * 0.3, radius * 0.24), (x + reach * 2.4, y + uniform(0, 4), 1)], ramp)
+
+
+def trunk(x, y, top, radius, ramp, lean=0):
+    """A tall stem with a flared foot. Returns its spine."""
+    height = y - top
+    spine = limb([(x, y, radius * 1.5), (x, y - height * 0.12, radius * 1.05),
+                  *((x + lean * t + uniform(-0.5, 0.5) * radius, y - height * t, radius * (1 - 0.4 * t))
+                    for t in (0.4, 0.7, 1))], ramp)
+    if radius > 4:
+        roots(x, y, radius, ramp)
+    return spine
+
+
+def broadleaf(x, y, height, bark, ramp, leaf_size=5):
+    fork = (x + uniform(-0.05, 0.05) * height, y - height * 0.3)
+    limb([(x, y, height * 0.05), (x, y - height * 0.12, height * 0.03), (*fork, height * 0.026)], bark)
+    tips = [tip for angle in (-138, -92, -44) for tip in branch(*fork, angle, height * 0.27, height * 0.02, bark, 2)]
+    leaves(tips, height * 0.095, ramp, leaf_size)
+
+
+def bare(x, y, height, bark, depth=4):
+    branch(x, y, -90, height * 0.38, height * 0.03, bark, depth)
+
+
+def birch(x, y, height, bark, ramp, lean=0, leaf_size=5):
+    radius = height * 0.017
+    spine = limb([(x + lean * t * t + uniform(-1, 1) * radius, y - height * t, radius * (1.1 - 0.9 * t))
+                  for t in shares(4)], bark)
+    scars = (leaf(px + side * r, py, 90 + side * uniform(80, 100), r * uniform(0.7, 1.7), 0.28)
+             for px, py, r in spine[1:] for side in (-1, 1) if random() < 0.4)
+    fill("".join(scars), ramp(0), 0.8)
+    tips = [tip for i, (px, py, r) in enumerate(spine[20::3])
+            for tip in branch(px, py, -90 + (-1) ** i * 52, height * 0.11, r * 0.4, ramp.dimmed(0.3), 1)]
+    leaves(tips, height * 0.042, ramp, leaf_size)
+
+
+def weeping(x, y, rx, ry, drop, ramp, leaf_size=7, count=20, brightness=1.0):
+    """The crown of a willow: tresses that spill from a dome, the upper ones over the lower."""
+    side = lit_side(x)
+    for dx, dy in sorted((in_disc() for _ in range(count)), key=lambda spot: -spot[1]):
+        px, py, width = x + dx * rx, y + (dy + dx * dx * 0.7) * ry, leaf_size * 3.4
+        length, tone = drop * uniform(0.45, 1) * (1 + 0.4 * dy), 0.48 + 0.2 * dx * side - 0.16 * dy
+        with dabs(ramp) as dab:
+            for across in (uniform(-1, 1) for _ in range(13)):
+                foliage.withe(dab, px + across * width * 0.3, py + uniform(-4, 6), length * uniform(0.5, 1),
+                              (tone + 0.2 * across * side) * brightness, leaf_size, (across + dx * 0.6) * width)
+
+
+def cypress(x, y, top, radius, bark, ramp, moss):
+    """A buttressed swamp tree, with level sprays of needles and beards of moss."""
+    spine = trunk(x, y, top, radius, bark, uniform(-1.5, 1.5) * radius)
+    for i, (px, py, _) in enumerate(spine[26::4]):
+        angle = -90 + (-1) ** i * uniform(55, 80)
+        for tip_x, tip_y in branch(px, py, angle, 16 + radius * 2.4, radius * 0.24, bark, 1):
+            if random() < 0.7:
+                foliage.beard(tip_x, tip_y, 6 + radius * 0.8, (22 + radius * 4) * uniform(0.4, 1.3), moss)
+            foliage.clump(tip_x, tip_y, 12 + radius * 1.2, 4 + radius * 0.35, ramp, 3.5 + radius * 0.14)
+
+
+def fir(x, y, height, ramp, snow=None):
+    fill(tapered([(x, y), (x, y - height)], height * 0.018), ramp(0))
+    needle = 2.5 + height * 0.022
+    for t in reversed(shares(round(7 + height / 22))):
+        with dabs(snow or ramp) as top, dabs(ramp) as dab:
+            for side in (-1, 1, uniform(-0.6, -0.1), uniform(0.1, 0.6)):
+                reach = height * (0.025 + 0.24 * t) * uniform(0.7, 1.1) * hypot(side, 0.5) * 0.9
+                spray = arc(x, y - height * (0.98 - 0.8 * t), 90 - side * 52, reach, -side * 40, round(3 + reach / 2.5))
+                for px, py in spray:
+                    for _ in range(3):
+                        dab(uniform(0, 0.35), leaf(px, py, 90 - side * 25 + gauss(0, 28), needle * 1.2, 0.25))
+                    top(0.5 + 0.3 * side * lit_side(x) + gauss(0, 0.08),
+                        leaf(px, py - 1, 90 - side * 62 + gauss(0, 16), needle, 0.6 if snow else 0.25))
+
+
+def spire(x, y, height):
+    """Path data for a conifer so far off that it is only an outline."""
+    tiers = shares(max(4, round(height / 3.5)))
+    edge = [(height * 0.2 * t * share * uniform(0.8, 1.2), y - height * (1 - t)) for t in tiers for share in (1, 0.5)]
+    return polygon([(x + dx, py) for dx, py in edge] + [(x - dx, py + 1) for dx, py in reversed(edge)])
+
+
+def thicket(base, radius, count, ramp, haze, span=(-20, WIDTH + 20)):
+    """One rank of a forest, seen through enough haze to be flat."""
+    paint = vertical(base - 220, base, even(ramp(0.3), mix(ramp(0.3), haze, 0.6)))
+    flat = Ramp(f"{ramp(0.3)} {ramp(0.3)}")
+    for t in shares(count - 1):
+        x, girth = lerp(*span, t) + uniform(-24, 24), radius * uniform(0.5, 1.3)
+        lean = uniform(-30, 30)
+        spine = spline([(x, base, girth * 2.2), (x, base - girth * 4, girth * 1.1),
+                        (x + lean * 0.3 + uniform(-8, 8), base * 0.5, girth * 0.9), (x + lean, -60, girth * 0.6)])
+        fill(ribbon(spine), paint)
+        for px, py, _ in spine[16:23:3]:
+            branch(px, py, -90 + choice((-42, 42)), uniform(25, 50), min(1.5, girth * 0.4), flat, 2)

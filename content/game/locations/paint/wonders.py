@@ -1,0 +1,93 @@
+"""Things that shine by their own light: toadstools and crystals."""
+
+from math import cos, hypot, pi, sin
+from random import gauss, random, uniform
+
+from . import sky, trees
+from .canvas import clipped, even, fill, glow, linear, placed, radial, stroke, vertical
+from .geometry import line, noise, oval, polygon, roughened, shares
+
+
+def toadstool(x, y, height, radius, cap, flesh, lean=0):
+    """A tall one shows the gills under its cap."""
+    top_x, top_y, frill = x + lean, y - height, noise(2)
+    glow(top_x, top_y, radius * 2.5, cap(0.65), 0.5)
+    with placed(top_x, top_y, radius / 100, lean / height * 36):
+        rim = [(100 * cos(2 * pi * t), 22 * sin(2 * pi * t) + 3 * frill(t * 14) * sin(pi * t)) for t in shares(72)]
+        dome = "M-100 0C-104 -34 -56 -84 0 -84C56 -84 104 -34 100 0z"
+        fill(dome, radial(even(cap(0.9), cap(0.55), cap(0.3), cap(0.1)), 0.62, 0.12, 0.85))
+        with clipped(dome):
+            spots = []
+            for _ in range(150 if radius > 25 else 14):
+                bearing, rise, size = uniform(0, pi), uniform(0.15, 1.2), uniform(3, 9) * (1 if radius > 25 else 1.5)
+                px, py = 100 * cos(bearing) * cos(rise), -80 * sin(rise) - 20 * sin(bearing) * cos(rise) ** 3
+                if all(hypot(px - other_x, py - other_y) > 19 for other_x, other_y in spots):
+                    spots.append((px, py))
+                    with placed(px, py, 1, px * 0.55):
+                        fill(oval(0, 1.2, size * 1.1, size * 0.62), cap(0.1), 0.5)
+                        fill(oval(0, 0, size, size * 0.55), flesh(uniform(0.8, 1)), 0.9)
+        fill(polygon(rim), radial(even(flesh(1), flesh(0.8), cap(0.6))))
+        if radius > 14:
+            stroke("".join(line([(0, 2), point]) for point in rim), cap(0.3), 0.9, 0.55)
+        stroke(polygon(rim), cap(0.85), 3)
+    girth = radius * 0.13
+    stem = [(x, y, girth * 1.7), (x - lean * 0.1, y - height * 0.3, girth * 1.15),
+            (x + lean * 0.4, y - height * 0.7, girth * 0.9), (top_x, top_y + radius * 0.02, girth * 0.95)]
+    spine = trees.limb(stem, flesh)
+    if radius > 25:
+        px, py, _ = spine[23]
+        hem = [(px + girth * 1.7 * cos(pi * t), py + girth * (1 + 0.5 * sin(pi * t) + uniform(-0.2, 0.2)))
+               for t in shares(12)]
+        fill(polygon([(px - girth * 0.8, py - girth * 0.4), (px + girth, py - girth * 0.4), *hem]),
+             vertical(py - girth, py + girth * 1.6, even(flesh(0.45), flesh(0.9))))
+    glow(top_x, top_y + radius * 0.12, radius * 0.8, flesh(0.95), 0.75, 0.6)
+
+
+def toadstools(x, y, size, count, cap, flesh):
+    for height in sorted((size * uniform(0.35, 1) for _ in range(count)), reverse=True):
+        across = gauss(0, 0.5)
+        toadstool(x + across * size * 0.6, y, height, height * uniform(0.38, 0.55), cap, flesh, across * height * 0.5)
+
+
+def crystal(x, y, angle, length, radius, ramp):
+    """A six-sided prism, of which three faces show."""
+    edges = [-radius, -radius * uniform(0.25, 0.55), radius * uniform(0.3, 0.6), radius]
+    shoulders = [(edge, -length + radius * drop) for edge, drop in zip(edges, (1.5, 1.9, 1.8, 1.3))]
+    feet, tip = [(edge * 0.72, 0) for edge in edges], (radius * uniform(-0.2, 0.2), -length)
+    with placed(x, y, 1, angle + 90):
+        for i, tone in enumerate((0.22, 0.48, 0.7)):
+            face = polygon([feet[i], shoulders[i], shoulders[i + 1], feet[i + 1]])
+            fill(face, vertical(0, -length, even(ramp(tone - 0.3), ramp(tone + 0.12), ramp(tone - 0.05))))
+            fill(polygon([shoulders[i], tip, shoulders[i + 1]]), ramp(tone + 0.25))
+        with clipped(polygon([feet[0], shoulders[0], shoulders[3], feet[3]])):
+            for _ in range(round(length / 14)):
+                up = -uniform(0.1, 0.85) * length
+                flaw = [(uniform(-1.4, 1.4) * radius, up + uniform(-1.6, 1.6) * radius) for _ in range(3)]
+                fill(polygon(roughened(flaw, 0.08, 1)), linear(flaw[0], flaw[1], [(0, ramp(1)), (1, ramp(0.8), 0)]), 0.35)
+        stroke(line([feet[1], shoulders[1], tip, shoulders[2], feet[2]]) + line(shoulders),
+               vertical(0, -length, [(0, ramp(1), 0), (1, ramp(1), 0.9)]), 0.4 + radius * 0.03)
+        if random() < 0.4:
+            sky.sparkle(*shoulders[2], 4 + radius * 0.7, "#ffffff")
+
+
+def crystals(x, y, size, count, ramp, angle=-90):
+    glow(x, y - size * 0.35 * sin(-angle * pi / 180), size * 1.35, ramp(0.55), 0.6)
+    crystal(x, y, angle, size, size * 0.115, ramp)
+    for i in range(count):
+        fan = (-1) ** i * uniform(0.25, 1)
+        length = size * (0.85 - 0.6 * i / count) * (1 - 0.35 * abs(fan))
+        crystal(x + fan * size * 0.24, y, angle + fan * 48, length, length * uniform(0.1, 0.15), ramp)
+
+
+def jewel(x, y, radius, angle, ramp):
+    """A brilliant, seen from the side."""
+    table, girdle = [(-0.55, -0.6), (0, -0.6), (0.55, -0.6)], [(-1, -0.1), (-0.36, -0.1), (0.36, -0.1), (1, -0.1)]
+    facets = [(girdle[i], girdle[i + 1], corner) for i in range(3) for corner in (table[i], (0, 1.05))]
+    facets += [(table[i], table[i + 1], girdle[i + 1]) for i in range(2)]
+    glow(x, y, radius * 3.4, ramp(0.65), 0.7)
+    with placed(x, y, 1, angle):
+        for facet, tone in zip(facets, (0.8, 0.55, 0.65, 0.45, 0.5, 0.3, 0.9, 0.72)):
+            corners = [(dx * radius, dy * radius) for dx, dy in facet]
+            fill(polygon(corners), linear(corners[0], corners[2], even(ramp(tone - 0.06), ramp(tone + 0.1))))
+            stroke(polygon(corners), ramp(0.95), 0.5, 0.8)
+        sky.sparkle(-radius * 0.5, -radius * 0.55, radius * 0.7, "#ffffff")
