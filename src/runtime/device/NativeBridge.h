@@ -55,6 +55,8 @@ public:
 
     /// Null when the device has no such extension. The extension lives as long as the application.
     virtual Extension* open(std::string_view id, std::string_view contextType = {}) = 0;
+    /// For the runtime: the application has ended, and with it every extension and its listeners.
+    virtual void closeAll() = 0;
 };
 
 NativeBridge& nativeBridge();

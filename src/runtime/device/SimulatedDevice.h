@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/device/DeviceDescription.h"
 #include "runtime/device/NativeBridge.h"
 
 namespace rt {
@@ -23,16 +24,18 @@ public:
     void describe(std::string_view json);
 
     Extension* open(std::string_view id, std::string_view contextType) override;
+    void closeAll() override;
 
     /// Tells `observer` of every call, before it is answered.
     void observe(Callback<void(const Call&)> observer) { observer_ = std::move(observer); }
-    /// Makes an extension report something now.
+    /// Makes an extension report something now. Throws `std::runtime_error` when there is no such extension.
     void raise(std::string_view extension, StatusEvent event);
 
 private:
     class SimulatedExtension;
 
-    std::map<std::string, std::unique_ptr<SimulatedExtension>, std::less<>> extensions_;
+    DeviceDescription description_;
+    std::map<std::string, std::unique_ptr<SimulatedExtension>, std::less<>> opened_;
     Callback<void(const Call&)> observer_;
 };
 

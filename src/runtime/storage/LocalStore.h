@@ -23,12 +23,14 @@ public:
     bool flush();
 
 private:
+    void read();
     void changed();
 
     Folder folder_;
     std::string fileName_;
     Value::Object values_;
     bool unsaved_ = false;
+    bool failureReported_ = false;
     Timer writeTimer_;
 };
 

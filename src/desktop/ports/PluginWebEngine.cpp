@@ -1,0 +1,62 @@
+#include "desktop/ports/PluginWebEngine.h"
+
+#include "runtime/base/Console.h"
+#include "runtime/time/Scheduler.h"
+
+#include <dlfcn.h>
+
+namespace desktop {
+namespace {
+
+/// Stands in where there is no engine.
+class FailingPage final : public rt::WebPage
+{
+public:
+    FailingPage(rt::WebViewHandlers handlers, std::string reason)
+        : handlers_(std::move(handlers)), reason_(std::move(reason))
+    {
+    }
+
+    void load(const std::string&) override
+    {
+        failure_ = rt::scheduler().after(
+            rt::Milliseconds(0), [onError = handlers_.onError, reason = reason_] { onError.callGuarded(reason); });
+    }
+
+    void place(const rt::Rect&, double) override {}
+    void setVisible(bool) override {}
+    std::string title() const override { return {}; }
+    std::string location() const override { return {}; }
+
+private:
+    rt::WebViewHandlers handlers_;
+    std::string reason_;
+    rt::Subscription failure_;
+};
+
+/// The library is never closed: the engine's threads and exit handlers last as long as the process.
+std::unique_ptr<rt::WebEngine> startPlugin(const std::filesystem::path& file)
+{
+    void* library = dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    void* entry = library ? dlsym(library, "mirebloomCreateWebEngine") : nullptr;
+    if (!entry)
+        throw std::runtime_error(dlerror());
+    return std::unique_ptr<rt::WebEngine>(reinterpret_cast<decltype(&mirebloomCreateWebEngine)>(entry)());
+}
+
+} // namespace
+
+std::unique_ptr<rt::WebPage> PluginWebEngine::createPage(rt::Window& window, rt::WebViewHandlers handlers)
+{
+    try {
+        if (!engine_)
+            engine_ = startPlugin(folder_ / "libmirebloom-webview.so");
+    } catch (const std::runtime_error& error) {
+        const std::string reason = "The web view cannot start: " + std::string(error.what());
+        rt::reportError(reason);
+        return std::make_unique<FailingPage>(std::move(handlers), reason);
+    }
+    return engine_->createPage(window, std::move(handlers));
+}
+
+} // namespace desktop

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "runtime/net/Http.h"
+
+#include <map>
+
+class QNetworkAccessManager;
+
+namespace desktop {
+
+/// HTTP and HTTPS on Qt's event loop. A handler may cancel any request, or destroy the client.
+class QtHttpClient final : public rt::HttpClient
+{
+public:
+    /// A reply is held in memory, so a larger one fails.
+    static constexpr std::int64_t MAX_REPLY_SIZE = 256 << 20;
+
+    QtHttpClient();
+    ~QtHttpClient() override;
+
+    rt::Subscription send(const rt::HttpRequest& request, rt::ReplyHandler onReply,
+                          rt::ProgressHandler onProgress = {}) override;
+
+    /// Those that have neither been answered nor cancelled.
+    int pendingRequests() const { return static_cast<int>(transfers_->size()); }
+
+private:
+    class Transfer;
+    using Transfers = std::map<std::uint64_t, Transfer>;
+
+    QNetworkAccessManager& network();
+
+    std::unique_ptr<QNetworkAccessManager> network_;
+    /// Shared, so that a subscription can tell when the client has gone.
+    std::shared_ptr<Transfers> transfers_;
+    std::uint64_t lastId_ = 0;
+};
+
+} // namespace desktop

@@ -1,0 +1,142 @@
+#include "runtime/storage/Folder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <system_error>
+
+namespace rt {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Passes on the result of a system call, or throws its error.
+template <class Result>
+Result checked(Result result)
+{
+    if (result < 0)
+        throw std::system_error(errno, std::generic_category());
+    return result;
+}
+
+class OpenFile
+{
+public:
+    explicit OpenFile(int handle) : handle_(checked(handle)) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() { ::close(handle_); }
+
+    std::string readAll() const
+    {
+        struct stat status = {};
+        checked(::fstat(handle_, &status));
+        if (!S_ISREG(status.st_mode))
+            throw std::system_error(std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory
+                                                                                 : std::errc::not_supported));
+        std::string bytes(status.st_size, '\0');
+        std::size_t filled = 0;
+        while (const auto count = checked(TEMP_FAILURE_RETRY(::read(handle_, &bytes[filled], bytes.size() - filled))))
+            filled += count;
+        bytes.resize(filled);
+        return bytes;
+    }
+
+    void writeToDisk(std::string_view bytes) const
+    {
+        while (!bytes.empty())
+            bytes.remove_prefix(checked(TEMP_FAILURE_RETRY(::write(handle_, bytes.data(), bytes.size()))));
+        checked(::fsync(handle_));
+    }
+
+private:
+    int handle_;
+};
+
+/// Makes a renaming last through a loss of power. Not every file system can, and the file is whole either way.
+void syncFolder(const fs::path& folder)
+{
+    if (const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); handle >= 0) {
+        ::fsync(handle);
+        ::close(handle);
+    }
+}
+
+void replaceFile(const fs::path& path, std::string_view bytes)
+{
+    const fs::path folder = path.parent_path();
+    fs::create_directories(folder);
+    std::string draftName = folder / ".draft-XXXXXX";
+    const OpenFile draft(::mkostemp(draftName.data(), O_CLOEXEC));
+    try {
+        draft.writeToDisk(bytes);
+        fs::rename(draftName, path);
+    } catch (const std::system_error&) {
+        ::unlink(draftName.c_str());
+        throw;
+    }
+    syncFolder(folder);
+}
+
+/// Runs `operation` on the file's path, and words its failure for a person.
+template <class Operation>
+auto withFile(const Folder& folder, std::string_view name, const std::string& verb, Operation operation)
+{
+    const auto path = folder.resolve(name);
+    if (!path)
+        throw std::runtime_error("cannot " + verb + " \"" + std::string(name) + "\": it names no file in " +
+                                 folder.path().string());
+    try {
+        return operation(*path);
+    } catch (const std::system_error& error) {
+        throw std::runtime_error("cannot " + verb + " " + path->string() + ": " + error.code().message());
+    }
+}
+
+} // namespace
+
+std::optional<fs::path> Folder::resolve(std::string_view name) const
+{
+    const fs::path relative = fs::path(name).lexically_normal();
+    if (name.find('\0') != std::string_view::npos || relative.is_absolute() || !relative.has_filename() ||
+        relative == "." || *relative.begin() == "..")
+        return std::nullopt;
+    return root_ / relative;
+}
+
+bool Folder::exists(std::string_view name) const
+{
+    const auto path = resolve(name);
+    std::error_code ignored;
+    return path && fs::is_regular_file(*path, ignored);
+}
+
+std::string Folder::read(std::string_view name) const
+{
+    return withFile(*this, name, "read", [](const fs::path& path) {
+        // Opening a pipe would otherwise wait for its other end.
+        return OpenFile(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)).readAll();
+    });
+}
+
+std::optional<std::string> Folder::tryRead(std::string_view name) const
+{
+    try {
+        return read(name);
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
+void Folder::write(std::string_view name, std::string_view bytes) const
+{
+    withFile(*this, name, "write", [bytes](const fs::path& path) { replaceFile(path, bytes); });
+}
+
+void Folder::remove(std::string_view name) const
+{
+    withFile(*this, name, "remove", [](const fs::path& path) { fs::remove(path); });
+}
+
+} // namespace rt

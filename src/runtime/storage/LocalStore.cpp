@@ -1,0 +1,120 @@
+#include "runtime/storage/LocalStore.h"
+
+#include "runtime/base/Console.h"
+#include "runtime/data/Json.h"
+#include "runtime/net/Url.h"
+
+#include <openssl/sha.h>
+
+namespace rt {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Milliseconds WRITE_DELAY{1000};
+/// Leaves room for the endings within the 255 bytes that a file's name may have.
+constexpr std::size_t MAX_STEM_LENGTH = 200;
+
+std::string digestOf(std::string_view text)
+{
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
+    return percentEncode({reinterpret_cast<const char*>(digest), sizeof digest});
+}
+
+/// Different names give different files: no encoded name begins with "#".
+std::string fileNameFor(std::string_view name)
+{
+    const std::string stem = percentEncode(name);
+    return (stem.size() <= MAX_STEM_LENGTH ? stem : "#" + digestOf(name)) + ".json";
+}
+
+/// Keeps the file for whoever wants to mend it, beside any that were set aside before. Says what became of it.
+std::string setAside(const fs::path& file)
+{
+    std::error_code error;
+    std::string aside = file.string() + ".unreadable";
+    for (int number = 2; fs::exists(aside, error); ++number)
+        aside = file.string() + ".unreadable-" + std::to_string(number);
+    fs::rename(file, aside, error);
+    return error ? "it cannot be set aside: " + error.message() : "it is kept as " + aside;
+}
+
+} // namespace
+
+LocalStore::LocalStore(Folder folder, std::string_view name) : folder_(std::move(folder)), fileName_(fileNameFor(name))
+{
+    const fs::path file = folder_.path() / fileName_;
+    try {
+        if (std::error_code ignored; fs::exists(file, ignored))
+            read();
+    } catch (const std::runtime_error& error) {
+        reportError("The store " + file.string() + " is unreadable (" + error.what() + ") and begins afresh; " +
+                    setAside(file));
+    }
+}
+
+void LocalStore::read()
+{
+    const Value stored = parseJson(folder_.read(fileName_));
+    if (!stored.as<Value::Object>())
+        throw std::runtime_error("not a JSON object");
+    values_ = *stored.as<Value::Object>();
+}
+
+const Value& LocalStore::get(std::string_view key) const
+{
+    static const Value none;
+    const auto found = values_.find(key);
+    return found == values_.end() ? none : found->second;
+}
+
+void LocalStore::set(std::string_view key, Value value)
+{
+    const auto [entry, added] = values_.try_emplace(std::string(key));
+    if (!added && entry->second == value)
+        return;
+    entry->second = std::move(value);
+    changed();
+}
+
+void LocalStore::remove(std::string_view key)
+{
+    if (values_.erase(std::string(key)) > 0)
+        changed();
+}
+
+void LocalStore::changed()
+{
+    unsaved_ = true;
+    if (!writeTimer_.running())
+        writeTimer_.start(WRITE_DELAY, [this] { flush(); });
+}
+
+bool LocalStore::flush()
+{
+    writeTimer_.stop();
+    if (!unsaved_)
+        return true;
+    try {
+        folder_.write(fileName_, toJson(values_));
+        unsaved_ = failureReported_ = false;
+    } catch (const std::runtime_error& error) {
+        if (!std::exchange(failureReported_, true))
+            reportError("A store is not saved, and goes on in memory: " + std::string(error.what()));
+    }
+    return !unsaved_;
+}
+
+LocalStore& LocalStores::open(std::string_view name)
+{
+    return stores_.try_emplace(std::string(name), folder_, name).first->second;
+}
+
+void LocalStores::flush()
+{
+    for (auto& [name, store] : stores_)
+        store.flush();
+}
+
+} // namespace rt
