@@ -37,7 +37,8 @@ SoundDevice::SoundDevice() : limiter_(SAMPLE_RATE)
     quietenAlsa();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Mixed as floats, a sum beyond full scale reaches the limiter unclipped.
-    if (SDL_Init(SDL_INIT_AUDIO) < 0 || Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_F32SYS, 2, BUFFER_FRAMES, nullptr, 0) < 0) {
+    if (SDL_Init(SDL_INIT_AUDIO) < 0 ||
+        Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_F32SYS, 2, BUFFER_FRAMES, nullptr, 0) < 0) {
         const std::string reason = SDL_GetError();
         SDL_Quit();
         throw std::runtime_error(reason);

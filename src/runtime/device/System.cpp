@@ -21,8 +21,8 @@ bool openLink(const std::string& url)
 {
     const std::string scheme = schemeOf(url);
     if (scheme.empty() || scheme == "file") {
-        reportError("The link \"" + url + "\" is not opened: " +
-                    (scheme.empty() ? "it has no scheme" : "it leads to a local file"));
+        reportError("The link \"" + url +
+                    "\" is not opened: " + (scheme.empty() ? "it has no scheme" : "it leads to a local file"));
         return false;
     }
     system().openUrl(url);

@@ -17,9 +17,8 @@ void WebView::load(const std::string& url)
 {
     failure_.cancel();
     if (!isWebAddress(url)) {
-        failure_ = scheduler().after(Milliseconds(0), [onError = handlers_.onError, url] {
-            onError.callGuarded("not a web address: " + url);
-        });
+        failure_ = scheduler().after(
+            Milliseconds(0), [onError = handlers_.onError, url] { onError.callGuarded("not a web address: " + url); });
         return;
     }
     if (!page_) {

@@ -33,8 +33,8 @@ public:
         struct stat status = {};
         checked(::fstat(handle_, &status));
         if (!S_ISREG(status.st_mode))
-            throw std::system_error(std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory
-                                                                                 : std::errc::not_supported));
+            throw std::system_error(
+                std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::not_supported));
         std::string bytes(status.st_size, '\0');
         std::size_t filled = 0;
         while (const auto count = checked(TEMP_FAILURE_RETRY(::read(handle_, &bytes[filled], bytes.size() - filled))))
