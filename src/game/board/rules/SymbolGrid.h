@@ -20,10 +20,7 @@ public:
         Cell step;
         int length = 0;
 
-        Cell operator[](int index) const
-        {
-            return {first.column + index * step.column, first.row + index * step.row};
-        }
+        Cell operator[](int index) const { return {first.column + index * step.column, first.row + index * step.row}; }
     };
 
     explicit SymbolGrid(const Board& board);

@@ -1,0 +1,73 @@
+#include "game/board/view/BoardArt.h"
+
+#include "game/board/rules/settings.h"
+#include "runtime/display/TextField.h"
+#include "runtime/modules/ModuleEntry.h"
+
+namespace game {
+namespace {
+
+/// How far into its cell the origin of a piece's art lies, before the scaling.
+constexpr double PIECE_INSET = 22;
+
+} // namespace
+
+BoardArt::BoardArt()
+    : allItemsClip_(rt::thisModule().create("allItemsClip")), pointsClip_(rt::thisModule().create("pointsAddedClip")),
+      labelReach_(pointsClip_->localBounds().grown(1))
+{
+}
+
+void BoardArt::setDensity(rt::Point density)
+{
+    density_ = density;
+    effectSpriteSheet_.reset();
+    clear();
+}
+
+void BoardArt::clear()
+{
+    blitArray_.clear();
+    labels_.clear();
+}
+
+const rt::Bitmap& BoardArt::piece(int frame)
+{
+    if (const auto found = blitArray_.find(frame); found != blitArray_.end())
+        return found->second;
+
+    constexpr double SCALE = settings::RENDER_SCALE_FACTOR;
+    rt::Bitmap bitmap({settings::RENDER_BLOCK_SIZE, settings::RENDER_BLOCK_SIZE}, density_);
+    allItemsClip_->showFrame(frame);
+    allItemsClip_->drawInto(bitmap,
+                            rt::Matrix::translation(PIECE_INSET, PIECE_INSET).then(rt::Matrix::scaling(SCALE, SCALE)));
+    return blitArray_.emplace(frame, bitmap).first->second;
+}
+
+const rt::Bitmap& BoardArt::effectSpriteSheet()
+{
+    if (!effectSpriteSheet_)
+        effectSpriteSheet_.emplace(*rt::thisModule().image("board/effectSpriteSheet.png"), density_);
+    return *effectSpriteSheet_;
+}
+
+const BoardArt::Label& BoardArt::label(const std::string& text)
+{
+    if (const auto found = labels_.find(text); found != labels_.end())
+        return found->second;
+
+    // The field is centred on the origin, and much wider than most texts.
+    auto& field = pointsClip_->child<rt::TextField>("textBox");
+    field.setText(text);
+    const rt::Size size = field.textSize();
+    const rt::Rect area = rt::Rect{-size.width / 2, -size.height / 2, size.width, size.height}
+                              .grown(field.format().outlineWidth + 1)
+                              .aligned()
+                              .intersected(pointsClip_->localBounds());
+
+    rt::Bitmap bitmap({area.width, area.height}, density_);
+    pointsClip_->drawInto(bitmap, rt::Matrix::translation(-area.x, -area.y));
+    return labels_.emplace(text, Label{bitmap, {area.x, area.y}}).first->second;
+}
+
+} // namespace game
