@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/board/DataManager.h"
+#include "runtime/base/Random.h"
+#include "support/RuntimeHarness.h"
+
+namespace test {
+
+/// A seeded player at the board that is on the screen. It looks at the module's own objects, and acts only through
+/// the pointer. It throws when the board breaks a rule or will not come to rest.
+class BoardPlayer
+{
+public:
+    explicit BoardPlayer(RuntimeHarness& harness, std::uint64_t seed = 1) : harness_(harness), random_(seed) {}
+
+    /// The board must have been on the screen when this was first asked for.
+    game::DataManager& controller();
+    /// The middle of a cell, on the stage.
+    rt::Point pointOf(game::Cell cell);
+    void drag(game::Cell from, game::Cell to);
+
+    /// Runs frames until the board waits for the player, or the level's end has begun.
+    void awaitRest();
+    /// Fires a power-up if there is one, else makes any swap that makes a run, else waits for the board to help.
+    void takeTurn();
+    /// Plays until the level is completed.
+    void reachTarget();
+    /// Plays on until the screen that follows the level is up.
+    void winLevel();
+
+    int turns = 0;
+    int noMoveRefills = 0;
+
+private:
+    void runFramesWhile(const std::function<bool(game::settings::State)>& busy);
+    void checkRest();
+
+    RuntimeHarness& harness_;
+    rt::Random random_;
+    std::weak_ptr<rt::Node> clip_;
+};
+
+} // namespace test
