@@ -1,0 +1,25 @@
+#pragma once
+
+#include "runtime/storage/Folder.h"
+
+#include <string>
+#include <string_view>
+
+namespace host {
+
+/// Finds content files of which a download may have brought a newer copy. No name leads out of the app storage.
+class FileStorage
+{
+public:
+    FileStorage() = delete;
+
+    static const rt::Folder& getStorageDirectory() { return rt::appStorage(); }
+    /// The address of the stored copy if there is one; otherwise `name`, which then names the packaged file.
+    static std::string getFilePath(std::string_view name);
+    /// Throws `std::runtime_error` when the file cannot be written or the name is unfit.
+    static void storeFile(std::string_view name, std::string_view bytes);
+    /// What the stored copy is called: the first "/" and the first "\" each become "_".
+    static std::string flatName(std::string_view name);
+};
+
+} // namespace host

@@ -1,0 +1,81 @@
+#include "host/services/TrackingManager.h"
+
+#include "host/core/ALSettings.h"
+#include "host/services/FlurrySdk.h"
+#include "host/services/GoogleAnalyticsSdk.h"
+#include "host/ui/FailureGuard.h"
+
+namespace host {
+
+TrackingManager::TrackingManager()
+{
+    startGoogle();
+    startFlurry();
+}
+
+TrackingManager& TrackingManager::getInstance()
+{
+    TrackingManager* made = Singleton::getInstance();
+    return made ? *made : wrapper().own<TrackingManager>();
+}
+
+void TrackingManager::trackCustomEvent(const std::string& name)
+{
+    const TrackingManager& manager = getInstance();
+    textDebug("TrackingManager: " + name);
+    manager.track(name, {});
+}
+
+void TrackingManager::trackCustomEventWithParams(const std::string& event, const rt::Value& params)
+{
+    const TrackingManager& manager = getInstance();
+    textDebug("TrackingManager:: trackCustomEventWithParams - " + event);
+    manager.track(event, params);
+}
+
+void TrackingManager::endSession()
+{
+    if (getInstance().useFlurry_)
+        FlurrySdk::endSession();
+}
+
+void TrackingManager::startGoogle()
+{
+    textDebug("Checking if we should create Google Analytic Tracking");
+    const std::optional<std::string> trackingId = ALSettings::getSetting("ana");
+    if (!trackingId)
+        return;
+    textDebug("Google-Analytics tracking code was found:" + *trackingId);
+    textDebug("Checking if its supported.");
+    if (!GoogleAnalyticsSdk::isSupported()) {
+        textDebug("No supported.  Most likely extension is not enabled.");
+        return;
+    }
+    textDebug("Google-Analytics is supported.  Creating instance and logging GameLaunch.");
+    GoogleAnalyticsSdk::sendScreenView(*trackingId, "GameLaunch");
+    googleTrackingId_ = trackingId;
+}
+
+void TrackingManager::startFlurry()
+{
+    textDebug("Checking if we should create Flurry Tracking");
+    const std::optional<std::string> key = ALSettings::getSetting("flr");
+    if (!key)
+        return;
+    // The log can be on the screen, so it does not get the key itself.
+    textDebug("Flurry API Key:********");
+    useFlurry_ = guarded("Problem setting up flurry.", [&] {
+        FlurrySdk::startSession(*key);
+        textDebug("Flurry init complete.");
+    });
+}
+
+void TrackingManager::track(const std::string& event, const rt::Value& params) const
+{
+    if (useFlurry_)
+        FlurrySdk::logEvent(event, params);
+    if (googleTrackingId_)
+        GoogleAnalyticsSdk::sendScreenView(*googleTrackingId_, event);
+}
+
+} // namespace host
