@@ -4,13 +4,15 @@
 
 namespace game {
 
-/// The press of a kit button. Every listener hears every button, and acts on the names that it knows.
+/// What the pointer does to a kit button. Every listener hears every button, and acts on the names that it knows.
 class ButtonEvent : public rt::Event
 {
 public:
     using Type = rt::EventType<ButtonEvent>;
 
     static constexpr Type DOWN{"ButtonEvent.down"};
+    static constexpr Type OVER{"ButtonEvent.over"};
+    static constexpr Type OUT{"ButtonEvent.out"};
 
     ButtonEvent(Type type, std::string buttonName) : Event(type), name(std::move(buttonName)) {}
 

@@ -1,0 +1,92 @@
+#include "game/gameshell/screens/MainMenu.h"
+
+#include "game/events/Broadcaster.h"
+#include "game/events/ButtonEvent.h"
+#include "game/events/GameShellEvents.h"
+#include "game/events/GeneralEvents.h"
+#include "game/gameshell/StartLevel.h"
+#include "game/qfgameapi/QFGameAPI.h"
+#include "game/utils/Levels.h"
+#include "game/utils/SavedKeys.h"
+#include "game/utils/SharedObjectManager.h"
+#include "runtime/device/System.h"
+#include "runtime/modules/ModuleEntry.h"
+
+namespace game {
+
+namespace {
+
+/// The first level of the second half. Going on into it is greeted like a medal, once.
+constexpr int JOURNEY_LEVEL = 81;
+
+void continueToNextLevel()
+{
+    const int lastLevel = savedData().getInteger(keys::LAST_LEVEL);
+    if (lastLevel < 1 || lastLevel >= LEVEL_COUNT) {
+        Broadcaster::broadcast(GameShellEvents::SHOW_LEVEL_CHOOSER);
+        return;
+    }
+    const int level = lastLevel + 1;
+    if (level == JOURNEY_LEVEL && !savedData().getFlag(keys::JOURNEY_CONTINUED)) {
+        savedData().setData(keys::JOURNEY_CONTINUED, true);
+        Broadcaster::broadcast(GeneralEvents::SHOW_MEDALSNOTIFICATION);
+    }
+    startLevel(level);
+}
+
+/// Opens the address that a property of the manifest holds, if it holds one.
+void openAddress(std::string_view property)
+{
+    const std::string url = rt::thisModule().manifest().property(property);
+    if (!url.empty())
+        rt::openLink(url);
+}
+
+void visitStudio()
+{
+    if (QFGameAPI::config().showMoreGamesButtons)
+        openAddress("studioUrl");
+}
+
+struct ButtonAction
+{
+    std::string_view name;
+    void (*run)();
+};
+
+constexpr ButtonAction BUTTON_ACTIONS[] = {
+    {"playGameBtn", [] { Broadcaster::broadcast(GameShellEvents::SHOW_LEVEL_CHOOSER); }},
+    {"helpBtn", [] { Broadcaster::broadcast(GameShellEvents::GO_HELP_SCREEN); }},
+    {"medalsBtn", [] { Broadcaster::broadcast(GameShellEvents::GO_MEDALS_SCREEN); }},
+    {"highscoreBtn", [] { Broadcaster::broadcast(GameShellEvents::GO_HIGHSCORES); }},
+    {"creditsBtn", [] { Broadcaster::broadcast(GameShellEvents::GO_CREDITS_SCREEN); }},
+    {"quitGameBtn", [] { Broadcaster::broadcast(GeneralEvents::SHOW_QUIT_MSG); }},
+    {"moreGamesBtn", [] { QFGameAPI::showMoreGames(); }},
+    {"moreGamesBtn2", [] { QFGameAPI::showMoreGames(); }},
+    {"continueBtn", continueToNextLevel},
+    {"visitSiteBtn", visitStudio},
+    {"visitSiteBtn2", [] { openAddress("studioSocialUrl"); }},
+};
+
+void btnDownHandler(const ButtonEvent& event)
+{
+    for (const ButtonAction& action : BUTTON_ACTIONS) {
+        if (action.name == event.name)
+            action.run();
+    }
+}
+
+} // namespace
+
+MainMenu::MainMenu(const rt::Blueprint& blueprint)
+    : Clip(blueprint), presses_(Broadcaster::addEventListener(ButtonEvent::DOWN, btnDownHandler))
+{
+}
+
+void MainMenu::restart()
+{
+    child("highscoreBtn").setVisible(QFGameAPI::config().showLeaderboardButtons);
+    child("moreGamesBtn").setVisible(QFGameAPI::config().showMoreGamesButtons);
+}
+
+} // namespace game
