@@ -1,5 +1,7 @@
 """Lily pond: a red footbridge and a cherry tree in flower, on a spring morning."""
 
+from random import uniform
+
 from paint import air, canvas, creatures, foliage, land, lilies, plants, sky, timber, trees, water
 from paint.colour import Ramp
 
@@ -14,7 +16,7 @@ WHITE = Ramp("#a8b0d8 #e4e8f4 #ffffff #fff8c8")
 
 canvas.begin(2, light=(640, -60))
 sky.wash(270, "#3890dc #6cb8ec #b4e4f0 #f0f8dc")
-sky.clouds([(420, 150, 170, 62), (760, 130, 190, 66), (130, 170, 150, 40)], "#ffffff", "#a4c4e4", (3, -7),
+sky.clouds([(420, 150, 170, 62), (760, 130, 190, 66), (130, 170, 150, 40)], "#ffffff", "#a4c4e4", -7,
            (0.012, 0.02))
 lake = water.Lake(270, "#28a09c", "#06444c", 0.8)
 
@@ -25,7 +27,7 @@ air.mist(268, 12, "#e8fce8", 0.45)
 with lake.standing(292):
     land.woods(290, 130, LEAVES.hazed(HAZE, 0.28), (-40, 400))
     land.woods(290, 112, LEAVES.hazed(HAZE, 0.28), (660, 1060))
-    foliage.crown(790, 258, 44, 24, CHERRY.hazed(HAZE, 0.25), 4)
+    trees.broadleaf(770, 288, 100, BARK.hazed(HAZE, 0.3), CHERRY.hazed(HAZE, 0.25), 3.5)
     land.bank(-100, 420, 292, 7, LEAVES.hazed(HAZE, 0.2), 8)
     land.bank(640, 1100, 292, 7, LEAVES.hazed(HAZE, 0.2), 8)
 lake.sheen("#e8fff8")
@@ -43,10 +45,11 @@ with lake.standing(366):
     land.boulder(30, 372, 26, 26, ROCK, LEAVES)
 air.shafts(680, -120, (100, 138), 640, "#fffcd0", 0.2)
 
-tips = trees.bough([(-30, 150, 15), (40, 96, 11), (130, 62, 8), (230, 50, 5), (340, 22, 2)], BARK, 30)
-tips += trees.bough([(-20, 70, 9), (50, 24, 6), (160, 2, 2)], BARK, 30)
-tips += trees.bough([(-10, 140, 7), (30, 150, 5), (84, 140, 2)], BARK, 22)
-trees.leaves(tips, 15, CHERRY, 5.5)
+tips = trees.bough([(-30, 150, 15), (40, 96, 11), (130, 62, 8), (230, 50, 5), (340, 22, 1)], BARK, 28, 2)
+tips += trees.bough([(-20, 70, 9), (50, 24, 6), (160, 2, 2)], BARK, 28, 2)
+tips += trees.bough([(-10, 140, 7), (30, 150, 5), (84, 140, 1)], BARK, 20, 2)
+for x, y in tips:
+    foliage.blossom(x, y, uniform(9, 17), CHERRY)
 
 lilies.raft(lake, 800, 420, 220, 34, 34, PADS)
 lilies.raft(lake, 130, 520, 230, 76, 40, PADS, 48)

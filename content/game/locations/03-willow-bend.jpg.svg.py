@@ -13,14 +13,14 @@ SWAN = Ramp("#4c6460 #b8c0ac #fffcec")
 canvas.begin(3, light=SUN)
 sky.wash(280, "#58a4a8 #a4ccb0 #f0e8a8 #ffd884")
 sky.sun(*SUN, 20, "#fff0a0")
-sky.clouds([(850, 70, 200, 40), (500, 190, 200, 20), (860, 176, 160, 20)], "#fffcdc", "#ccc098", (-3, 3), opacity=0.85)
+sky.clouds([(850, 70, 200, 40), (500, 190, 200, 20), (860, 176, 160, 20)], "#fffcdc", "#ccc098", 3, opacity=0.85)
 lake = water.Lake(280, "#5c9468", "#0c3028")
 
 with lake.standing(280):
     land.hills(280, 66, "#a4bc9c", HAZE)
     land.woods(280, 34, WILLOW.hazed("#b4c490", 0.72))
 air.mist(280, 10, "#fff4b8", 0.5)
-lake.glitter(SUN[0], 40, "#fffcd0", 170)
+lake.glitter(*SUN, 40, "#fffcd0", 170)
 with lake.standing(304):
     land.woods(298, 84, WILLOW.hazed(HAZE, 0.46), (-40, 520))
     land.bank(-200, 620, 304, 12, GRASS.hazed(HAZE, 0.4), 7)
@@ -33,8 +33,8 @@ lake.sheen("#fff8c0")
 
 with lake.standing(452):
     trees.weeping(110, 70, 190, 60, 240, WILLOW.hazed(HAZE, 0.12), 7, 24, 0.7)
-    trees.limb([(96, 300, 20), (50, 210, 16), (20, 110, 11), (-10, 30, 6)], BARK)
-    trees.limb([(104, 270, 18), (170, 180, 13), (240, 100, 8), (340, 50, 3)], BARK)
+    trees.limb([(96, 300, 20), (44, 220, 16), (34, 120, 11), (-10, 30, 6)], BARK)
+    trees.limb([(100, 280, 18), (150, 200, 14), (180, 130, 10), (250, 70, 6), (340, 40, 2)], BARK)
     trees.limb([(70, 440, 46), (86, 370, 33), (104, 290, 29), (108, 190, 19), (140, 80, 13), (150, 0, 7)], BARK)
     trees.roots(76, 440, 38, BARK)
     land.bank(-180, 270, 452, 26, GRASS, 13)
@@ -44,7 +44,7 @@ trees.weeping(150, -6, 250, 54, 150, WILLOW, 8, 34)
 trees.weeping(320, 50, 40, 30, 230, WILLOW, 8, 4)
 trees.weeping(1010, -50, 100, 30, 170, WILLOW, 9, 8, 0.7)
 
-for x, y, scale, facing in ((296, 508, 0.72, -1), (170, 534, 0.95, 1)):
+for x, y, scale, facing in ((290, 512, 0.8, -1), (150, 540, 1.1, 1)):
     water.rings(x, y, 90 * scale, "#fff8c0")
     with lake.standing(y):
         creatures.swan(x, y, scale, SWAN, facing)

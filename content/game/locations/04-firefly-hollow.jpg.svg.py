@@ -1,26 +1,39 @@
 """Firefly hollow: at night the fireflies stream out of an ancient hollow oak."""
 
+from random import uniform
+
 from paint import air, canvas, foliage, land, lilies, plants, sky, trees, water, wonders
 from paint.colour import Ramp
-from paint.geometry import polygon, spline
+from paint.geometry import polygon, roughened
 
-HOLLOW = (128, 350)
+HOLLOW = (150, 370)
 HAZE = "#1c7470"
 FIREFLY = "#e4f460"
 LEAVES = Ramp("#020e14 #083030 #1c6844 #a4d060")
+FERNS = Ramp("#020e14 #0c4038 #388c50 #c8e870")
 BARK = Ramp("#040c10 #142624 #3c5434 #c0c860")
-EMBER = Ramp("#4c2c08 #c88418 #ffe060 #fffcd0")
+EMBER = Ramp("#281804 #b07c18 #ffe060 #fffcd0")
 
 
 def hollow():
-    lip = [(92, 424), (84, 370), (100, 310), (130, 272), (158, 314), (174, 372), (166, 424)]
-    canvas.glow(*HOLLOW, 200, "#d8d040", 0.55)
-    canvas.fill(polygon(spline(lip)), canvas.radial(canvas.even(*map(EMBER, (1, 0.7, 0.35, 0))), 0.5, 0.72, 0.7))
-    for edge in (lip[:4], lip[:2:-1]):
-        trees.limb([(x, y, radius) for (x, y), radius in zip(edge, (11, 8, 7, 4))], BARK)
+    """A ragged opening, with the rotten heartwood inside lit by the swarm."""
+    mouth = polygon(roughened([(66, 432), (62, 384), (80, 340), (112, 322), (128, 296), (150, 326), (182, 346),
+                               (194, 392), (190, 432)], 0.13, 3))
+    canvas.shine(*HOLLOW, 190, "#b0b030", 0.5)
+    canvas.stroke(mouth, BARK(0.05), 13, 0.7)
+    canvas.stroke(mouth, BARK(0.8), 4)
+    with canvas.clipped(mouth):
+        canvas.fill(mouth, EMBER(0))
+        for x in range(56, 204, 16):
+            trees.limb([(x, 440, 10), (x + uniform(-4, 4), 360, 9), (x * 0.7 + 38, 280, 7)], EMBER.dimmed(0.5))
+        canvas.shine(132, 404, 110, EMBER(0.62))
+        with canvas.blurred(5):
+            canvas.stroke(mouth, BARK(0), 15, 0.8)
+    wonders.toadstools(130, 430, 44, 4, EMBER, EMBER)
+    air.fireflies((84, 336, 176, 410), 30, FIREFLY)
 
 
-canvas.begin(4, light=HOLLOW)
+canvas.begin(4, light=(420, 260))
 sky.wash(310, "#04141e #0a3440 #166060 #2c907c")
 canvas.glow(580, 200, 380, "#68d4b0", 0.55, 0.7)
 lake = water.Lake(310, "#0c4c4c", "#02141a")
@@ -42,13 +55,14 @@ with lake.standing(450):
     land.bank(840, 1200, 450, 24, LEAVES, 13)
     plants.fern(900, 446, 76, LEAVES)
 with lake.standing(446):
-    trees.limb([(150, 230, 36), (220, 130, 26), (320, 70, 17), (460, 30, 8)], BARK)
+    trees.limb([(150, 230, 36), (214, 150, 27), (262, 84, 20), (350, 56, 13), (460, 10, 6)], BARK)
     trees.limb([(100, 240, 38), (40, 140, 28), (-30, 80, 20)], BARK)
-    trees.limb([(126, 434, 96), (124, 350, 76), (126, 250, 60), (130, 150, 42), (110, 60, 32), (120, -30, 28)], BARK)
+    trees.limb([(126, 434, 96), (124, 350, 76), (112, 250, 58), (134, 150, 44), (110, 60, 32), (120, -30, 28)], BARK)
     trees.roots(126, 436, 72, BARK, 8)
     hollow()
+    trees.leaves([(64, 270), (52, 300), (40, 330), (92, 190), (204, 400), (22, 404)], 14, LEAVES)
     land.bank(-140, 340, 446, 18, LEAVES, 12)
-    for x, size in ((48, 30), (226, 26)):
+    for x, size in ((30, 30), (236, 26)):
         wonders.toadstools(x, 448, size, 3, EMBER, EMBER)
 for x, length in ((24, 190), (226, 150), (262, 120), (330, 130), (400, 90), (780, 120), (880, 170), (925, 130)):
     foliage.vine(x, 50, length, LEAVES)
@@ -56,8 +70,8 @@ foliage.canopy([(-10, 50, 64), (150, 0, 54), (330, 14, 48), (500, -6, 36)], LEAV
 foliage.canopy([(740, -6, 36), (880, 14, 52), (1030, 44, 64)], LEAVES, 9)
 lilies.raft(lake, 260, 540, 130, 36, 12, LEAVES, 34)
 lilies.raft(lake, 760, 560, 110, 30, 9, LEAVES, 34)
-plants.fern(30, 620, 170, LEAVES, 11)
-plants.fern(990, 625, 170, LEAVES, 11)
-air.swarm([HOLLOW, (220, 330), (250, 240), (190, 190), (290, 130), (520, 110), (760, 150), (900, 250)], 12, FIREFLY)
+plants.fern(30, 610, 170, FERNS, 11)
+plants.fern(990, 615, 170, FERNS, 11)
+air.swarm([HOLLOW, (220, 330), (250, 240), (190, 190), (290, 130), (520, 110), (760, 150), (900, 250)], 11, FIREFLY, 40)
 air.fireflies((0, 140, 1024, 590), 110, FIREFLY)
 canvas.finish("#01080c", 0.55, 0.6)

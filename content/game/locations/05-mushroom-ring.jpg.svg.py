@@ -16,7 +16,7 @@ sky.wash(290, "#180c3c #40206c #94409c #f080a8")
 canvas.glow(540, 250, 340, "#ffb0c0", 0.6, 0.6)
 lake = water.Lake(290, "#542888", "#100828")
 
-for base, radius, count, haze in ((290, 4, 22, 0.85), (304, 8, 11, 0.55)):
+for base, radius, count, haze in ((290, 4, 18, 0.85), (304, 11, 9, 0.55)):
     with lake.standing(base):
         trees.thicket(base, radius, count, LEAVES.hazed(HAZE, haze), "#d070b0")
         land.woods(base, 22, LEAVES.hazed(HAZE, haze))
@@ -36,14 +36,15 @@ with lake.standing(410):
     wonders.toadstool(872, 404, 92, 48, RED, FLESH, -16)
     land.bank(800, 1200, 410, 22, MOSS, 12)
 with lake.standing(430):
-    wonders.toadstool(92, 420, 254, 128, RED, FLESH, 36)
+    wonders.toadstool(92, 420, 240, 122, RED, FLESH, 36)
     wonders.toadstool(176, 424, 112, 56, BLUE, FLESH, 22)
     wonders.toadstool(36, 424, 90, 44, RED, FLESH, -10)
     land.bank(-180, 250, 430, 24, MOSS, 12)
-canvas.glow(512, 460, 330, "#58d8f0", 0.3, 0.3)
+canvas.shine(520, 466, 330, "#38b8f0", 0.7, 0.34)
+water.rings(520, 466, 250, "#a0f0ff", 5)
 ring = [step(0, 0, 360 * i / 19 + 4, 1) for i in range(19)]
 for dx, dy in sorted(ring, key=lambda spot: spot[1]):
-    x, y, size = 520 + dx * (290 + 36 * dy), 468 + dy * 104, 27 + 13 * dy
+    x, y, size = 520 + dx * (290 + 36 * dy), 468 + dy * 104, 36 + 16 * dy
     with lake.standing(y):
         wonders.toadstools(x, y - 2, size, 3, BLUE, FLESH)
         land.bank(x - size, x + size, y, size * 0.16, MOSS, size * 0.24)

@@ -12,10 +12,10 @@ BIRCH = Ramp("#6c5454 #b8a08c #f0e0c4 #fffcec")
 WOOD = Ramp("#180e10 #4c3028 #987050 #f8d8a0")
 
 canvas.begin(6, light=SUN)
-sky.wash(270, "#84848c #c0a898 #f0cc9c #f8dcac")
+sky.wash(270, "#64809c #b8a8a0 #f0cc9c #f8dcac")
 sky.sun(*SUN, 19, "#ffe0a0")
 sky.clouds([(420, 60, 260, 36), (760, 110, 220, 26)], "#ffe8c4", "#b09890", opacity=0.6)
-lake = water.Lake(270, "#8c7868", "#20181c")
+lake = water.Lake(270, "#7c7868", "#141c24")
 
 with lake.standing(270):
     land.pinewood(270, 70, "#c8a894", HAZE)
@@ -24,7 +24,7 @@ with lake.standing(284):
     land.woods(284, 100, AMBER.hazed(HAZE, 0.6), (-40, 470))
     land.woods(284, 90, RUSSET.hazed(HAZE, 0.6), (660, 1060))
 air.mist(284, 16, "#fce0b4", 0.6)
-lake.glitter(SUN[0], 34, "#fff0c8", 110)
+lake.glitter(*SUN, 34, "#fff0c8", 110)
 lake.sheen("#f8dcb0")
 with lake.standing(326):
     trees.broadleaf(130, 318, 190, WOOD.hazed(HAZE, 0.3), RUSSET.hazed(HAZE, 0.28))
@@ -41,9 +41,11 @@ with lake.standing(420):
 with lake.standing(400):
     trees.birch(22, 394, 420, BIRCH, AMBER, 24, 6.5)
     land.bank(-140, 110, 400, 18, SEDGE, 16)
-foliage.drifting((420, 430, 1000, 600), 80, AMBER, 9)
-timber.boardwalk(lake, [(540, 282), (470, 298), (484, 322), (390, 358), (270, 416), (206, 500), (230, 640)], WOOD, HAZE)
+with canvas.group(transform="scale(1 0.4)"):
+    foliage.drifting((380, 1150, 1000, 1500), 70, AMBER, 15)
+timber.boardwalk(lake, [(540, 282), (470, 298), (484, 322), (390, 358), (270, 416), (206, 500), (230, 640)],
+                 (3, 9, 13), WOOD, HAZE)
 plants.cattails(985, 620, 90, 170, 8, SEDGE, WOOD, -10)
 plants.rushes(0, 620, 40, 140, 26, SEDGE, 10)
-foliage.drifting((0, 80, 1024, 590), 60, AMBER, 7)
+foliage.drifting((0, 80, 1024, 590), 44, AMBER, 7)
 canvas.finish("#28120c", 0.5, 0.3)

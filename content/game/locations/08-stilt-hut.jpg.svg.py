@@ -13,8 +13,8 @@ canvas.begin(8, light=SUN)
 sky.wash(305, "#20184c #54246c #b83860 #f86c3c #ffb048")
 sky.stars(100, 50)
 sky.sun(*SUN, 32, "#ff9838")
-sky.clouds([(200, 60, 260, 44), (640, 96, 280, 46), (960, 50, 180, 44), (900, 190, 220, 24), (440, 200, 220, 20),
-            (730, 250, 170, 8)], "#ffa058", "#5c2458", (2, 6))
+sky.clouds([(200, 60, 260, 44), (640, 96, 280, 46), (960, 50, 180, 44), (900, 190, 220, 24), (440, 200, 220, 20)],
+           "#ffa058", "#5c2458", 6)
 lake = water.Lake(305, "#742858", "#140a2c")
 
 with lake.standing(305):
@@ -23,7 +23,7 @@ with lake.standing(310):
     land.woods(310, 50, LEAVES.hazed(HAZE, 0.55), (-40, 620))
     land.woods(310, 44, LEAVES.hazed(HAZE, 0.55), (790, 1060))
 air.mist(309, 10, "#ff9060", 0.45)
-lake.glitter(SUN[0], 44, "#ffe090")
+lake.glitter(*SUN, 44, "#ffe090")
 lake.sheen("#ff9870")
 sky.birds(560, 170, 80, 8, "#38142c")
 with lake.standing(372):

@@ -1,6 +1,6 @@
 """Sunken ruins: the arches of a drowned abbey stand in clear green water."""
 
-from paint import air, canvas, foliage, land, lilies, masonry, plants, sky, trees, water
+from paint import air, canvas, creatures, foliage, land, lilies, masonry, plants, sky, trees, water
 from paint.colour import Ramp
 
 SUN = (420, 20)
@@ -12,22 +12,25 @@ WHITE = Ramp("#d8a048 #fce090 #fffce8 #ffffff")
 canvas.begin(9, light=SUN)
 sky.wash(290, "#3c9cb0 #78c8c8 #c0ecd8 #ecf8d8")
 canvas.glow(*SUN, 420, "#fffcd8", 0.9)
-sky.clouds([(700, 110, 240, 50), (260, 170, 200, 34)], "#fffff0", "#9cd0d0", (-4, -6), (0.011, 0.022), 0.85)
+sky.clouds([(700, 110, 240, 50), (260, 170, 200, 34)], "#fffff0", "#9cd0d0", -6, (0.011, 0.022), 0.85)
 lake = water.Lake(290, "#18b0a4", "#04404c", 0.9)
 
 with lake.standing(290):
-    land.mountain(620, 290, 110, 260, Ramp("#68b0b8 #88c4c0 #c8ecd4"), "#b8e4d4")
+    land.hills(290, 70, "#94d0cc", "#c0e8d8")
     land.woods(290, 46, IVY.hazed(HAZE, 0.72))
 with lake.standing(304):
     far = STONE.hazed(HAZE, 0.64)
     for x, standing in ((500, 1), (574, 1), (648, 0.3)):
         masonry.arch(x, 304, 26, 62, 11, far, standing)
-    masonry.wall(410, 464, 304, [70, 128, 150, 136], 8, far)
+    masonry.wall(404, 464, 304, [118, 150, 142, 126], 8, far)
+    trees.leaves([(412, 190), (426, 160), (470, 232), (536, 226), (560, 206), (612, 236)], 9, IVY.hazed(HAZE, 0.6), 3.5)
     land.woods(304, 100, IVY.hazed(HAZE, 0.48), (-40, 400))
     land.woods(304, 110, IVY.hazed(HAZE, 0.48), (720, 1060))
 air.mist(302, 14, "#e0fce8", 0.55)
 lake.sheen("#e0fff0")
-lake.glitter(SUN[0], 60, "#f8ffe0", 70)
+lake.glitter(*SUN, 60, "#f8ffe0", 70)
+for x, y, angle, colour in ((410, 540, -14, "#ff8c48"), (486, 566, 196, "#fff0d8"), (580, 536, 168, "#ffa858")):
+    creatures.carp(x, y, 1, angle, colour)
 with lake.standing(356):
     masonry.column(760, 356, 70, 10, STONE.hazed(HAZE, 0.3), 8)
     masonry.column(340, 356, 46, 10, STONE.hazed(HAZE, 0.3), -10)
@@ -41,12 +44,12 @@ with lake.standing(420):
     land.boulder(920, 424, 34, 24, STONE, IVY)
 with lake.standing(446):
     masonry.wall(-20, 40, 446, [330, 300, 270], 19, STONE)
-    masonry.wall(216, 296, 446, [150, 110, 60, 38], 19, STONE)
+    masonry.wall(216, 296, 446, [170, 110, 60, 38], 19, STONE)
     masonry.arch(128, 446, 60, 220, 32, STONE)
     for x, y, length in ((80, 170, 120), (100, 146, 70), (150, 140, 56), (172, 166, 96), (20, 160, 220), (212, 210, 130)):
         foliage.vine(x, y, length, IVY)
     foliage.canopy([(0, 130, 30), (56, 150, 22), (110, 108, 17)], IVY, 6)
-    trees.leaves([(36, 250), (44, 290), (30, 400), (50, 428), (236, 296), (262, 336), (214, 426)], 16, IVY)
+    trees.leaves([(36, 250), (44, 290), (30, 400), (50, 428), (226, 300), (250, 372), (214, 426)], 16, IVY)
     land.boulder(290, 450, 26, 20, STONE, IVY)
 air.shafts(SUN[0], -80, (60, 128), 620, "#fffcd0", 0.2)
 sky.birds(640, 80, 80, 7, "#ffffff")

@@ -1,6 +1,6 @@
 """Frozen mere: snowy firs and high peaks round a sheet of cracked ice."""
 
-from paint import air, canvas, land, plants, sky, timber, trees, water
+from paint import air, canvas, creatures, land, plants, sky, trees, water
 from paint.colour import Ramp
 
 SUN = (760, 176)
@@ -19,12 +19,12 @@ lake = water.Lake(300, "#8cc4e8", "#1c5494", 0.3)
 
 with lake.standing(300):
     for x, height, half_width in ((590, 90, 190), (950, 120, 220), (400, 140, 220), (190, 226, 280)):
-        land.mountain(x, 300, height, half_width, Ramp("#40589c #7490d0 #c8d4f4 #fff4ec"), HAZE)
+        land.mountain(x, 300, height, half_width, Ramp("#30488c #5c7cc4 #b0bcec #ffe8e0"), "#a8bce8")
 with lake.standing(304):
     land.pinewood(304, 34, "#6c8cbc", HAZE)
 air.mist(302, 10, "#f4f4ff", 0.6)
 lake.cracks("#f0faff", 44)
-lake.glitter(SUN[0], 26, "#fffcf0", 70)
+lake.glitter(*SUN, 26, "#fffcf0", 70)
 with lake.standing(334):
     land.pinewood(326, 70, "#3c6090", HAZE, (-40, 250))
     land.pinewood(326, 64, "#3c6090", HAZE, (850, 1060))
@@ -35,12 +35,10 @@ with lake.standing(424):
     trees.fir(986, 412, 270, FIR, SNOW)
     land.drift(800, 1240, 424, 28, SNOW)
 with lake.standing(456):
-    trees.fir(122, 430, 170, FIR, SNOW)
-    trees.fir(30, 440, 330, FIR, SNOW)
-    timber.lamp_post(186, 446, 116, ROCK)
+    trees.fir(22, 440, 330, FIR, SNOW)
     land.drift(-240, 290, 456, 36, SNOW)
+    creatures.stag(150, 446, 1.05, Ramp("#1c1020 #54302c #a86c44 #fce8d0"))
     plants.reeds(262, 458, 30, 54, 8, FROST, FROST)
-land.boulder(150, 590, 40, 44, ROCK, SNOW)
 plants.cattails(60, 596, 70, 130, 6, FROST, ROCK, 8)
 land.drift(-200, 360, 612, 46, SNOW)
 plants.reeds(960, 596, 90, 160, 11, FROST, FROST, -14)

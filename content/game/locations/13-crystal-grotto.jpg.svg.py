@@ -6,17 +6,17 @@ from paint import air, canvas, land, sky, water, wonders
 from paint.colour import Ramp
 
 HAZE = "#2c5ca4"
-ROCK = Ramp("#06061c #1c1c48 #40488c #90b0e8")
+ROCK = Ramp("#06061c #242458 #505ca8 #a8c8f8")
 AMETHYST = Ramp("#240c5c #7028c0 #c870f8 #ffe8ff")
 AQUA = Ramp("#082860 #1078c0 #48dcf0 #e8ffff")
 ROSE = Ramp("#480c48 #c02c80 #ff88b8 #fff0e8")
 
 
 def roof(edge, size, ramp):
-    """Hanging crags, which are a cliff upside down, and the stalactites that grow from them."""
+    """Stalactites, and the crags they hang from: a cliff upside down."""
     for x in range(-10, 1040, size // 2):
         depth = edge * (0.3 + 0.7 * ((x - 540) / 512) ** 2)
-        land.dripstone(x + uniform(-9, 9), depth - size, size + uniform(0.15, 1) ** 2 * (depth + size), size * 0.36, ramp)
+        land.dripstone(x + uniform(-9, 9), depth - size, size + uniform(0.15, 1) ** 2 * (depth + size), size * 0.42, ramp)
     with canvas.group(transform="scale(1 -1)"):
         land.cliff([(-40, -edge), (250, -edge * 0.52), (540, -edge * 0.3), (800, -edge * 0.5), (1064, -edge)], 40, size,
                    ramp)
@@ -36,7 +36,7 @@ with lake.standing(310):
 air.mist(306, 18, "#80d8f4", 0.5)
 roof(170, 34, ROCK.hazed(HAZE, 0.55))
 air.shafts(600, -60, (84, 112), 480, "#c0f4ff", 0.2)
-lake.glitter(548, 40, "#d0f8ff", 120)
+lake.glitter(548, 260, 40, "#d0f8ff", 120)
 lake.sheen("#78c8ff")
 with lake.standing(352):
     middle = ROCK.hazed(HAZE, 0.3)
@@ -46,7 +46,7 @@ with lake.standing(352):
         land.dripstone(x, 352, -height, height * 0.18, middle)
     wonders.crystals(800, 350, 70, 6, ROSE)
 roof(96, 44, ROCK)
-wonders.crystals(210, 36, 70, 5, AQUA, 80)
+wonders.crystals(210, 30, 76, 5, AQUA, 80)
 wonders.crystals(880, 44, 84, 6, AMETHYST, 106)
 with lake.standing(452):
     wonders.crystals(944, 436, 200, 9, AQUA, -98)

@@ -5,21 +5,21 @@ from paint.colour import Ramp
 
 HAZE = "#1c6470"
 RUNE = "#80ffd4"
-PEAT = Ramp("#030a14 #0c2430 #205850 #70c898")
-ROCK = Ramp("#060c1c #1c2c44 #446878 #a0e8cc")
+PEAT = Ramp("#030a14 #102838 #28645c #88dca8")
+ROCK = Ramp("#060c1c #1c2848 #486888 #b0f0dc")
 DOWN = Ramp("#5c94a4 #b4e4dc #f4fff8")
 
 canvas.begin(14, light=(520, 90))
-sky.wash(310, "#04081e #0a1840 #103458 #1c7074")
+sky.wash(310, "#06061e #101448 #182c64 #2c6488")
 sky.stars(300, 480)
 sky.aurora([(420, 230), (620, 200), (760, 228), (900, 190), (1100, 200)], 90, "#30d8c0", "#4858e0")
 sky.aurora([(-80, 110), (120, 176), (300, 150), (380, 190), (560, 130), (700, 140), (860, 84), (1100, 110)], 150,
            "#48f898", "#b040e0")
-lake = water.Lake(310, "#0c4454", "#030c1c", 0.7)
+lake = water.Lake(310, "#10385c", "#040a20", 0.7)
 
 with lake.standing(310):
     for x, height, half_width in ((300, 56, 200), (560, 40, 170), (860, 86, 230), (60, 70, 190)):
-        land.mountain(x, 310, height, half_width, Ramp("#0c2044 #204868 #78c4bc"), "#185464")
+        land.mountain(x, 310, height, half_width, Ramp("#0c1844 #20406c #80c8cc"), "#204c74")
 with lake.standing(315):
     land.pinewood(315, 24, "#0a2838", HAZE)
 air.mist(314, 10, "#48c0a8", 0.35)
@@ -33,8 +33,10 @@ with lake.standing(404):
     masonry.menhir(872, 398, 17, 84, ROCK, RUNE)
     land.bank(800, 1160, 404, 16, PEAT, 12)
 with lake.standing(446):
-    for x, y, half_width, height in ((168, 418, 16, 100), (20, 424, 24, 140), (244, 436, 19, 92), (98, 434, 35, 216)):
+    canvas.shine(116, 350, 150, RUNE, 0.6)
+    for x, y, half_width, height in ((118, 416, 11, 70), (262, 436, 19, 104), (52, 434, 31, 200), (180, 434, 29, 200)):
         masonry.menhir(x, y, half_width, height, ROCK, RUNE)
+    masonry.lintel(12, 222, 252, 42, ROCK)
     land.bank(-160, 330, 446, 24, PEAT, 12)
     land.boulder(180, 452, 22, 18, ROCK, PEAT)
     plants.cotton_grass(280, 448, 40, 36, 9, PEAT, DOWN)

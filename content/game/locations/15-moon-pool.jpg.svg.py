@@ -2,13 +2,13 @@
 
 from random import uniform
 
-from paint import air, canvas, foliage, land, lilies, plants, sky, trees, water
+from paint import air, canvas, foliage, land, lilies, masonry, plants, sky, trees, water
 from paint.colour import Ramp
 
-MOON = (196, 172)
+MOON = (176, 168)
 HAZE = "#6f74c8"
-LEAVES = Ramp("#060a24 #10264a #1f5670 #62b0b4")
-BARK = Ramp("#070620 #1a1842 #45488c #b0c0f4")
+LEAVES = Ramp("#060a28 #122a54 #246080 #78c4cc")
+BARK = Ramp("#070620 #221c50 #50549c #c0ccf8")
 ROCK = Ramp("#0a0c2c #222a5c #4c5c9c #b4c4f0")
 PADS = Ramp("#04122a #0e3c52 #1f7478 #86dcc4")
 WISTERIA = Ramp("#2a1c68 #6444b8 #b088ec #f8dcff")
@@ -20,7 +20,7 @@ sky.wash(330, "#0a0e38 #151c5c #2c3084 #5a4ca4 #c880b0")
 sky.milky_way([(380, 250), (560, 130), (820, 10)], ["#7a6ce0", "#c070d0", "#50a0e8"])
 sky.stars(290, 420)
 sky.moon(*MOON, 62, "#8c9cf8")
-sky.clouds([(150, 238, 210, 24), (420, 205, 130, 16), (760, 225, 260, 30)], "#e4d4f8", "#484494", (-2, -4))
+sky.clouds([(110, 226, 200, 20), (400, 236, 170, 18), (760, 215, 260, 30)], "#c8bcf4", "#504ca0", -4, opacity=0.8)
 lake = water.Lake(330, "#2c3c98", "#061236")
 
 with lake.standing(330):
@@ -29,7 +29,7 @@ with lake.standing(330):
 with lake.standing(334):
     land.woods(334, 34, LEAVES.hazed("#4c4c9c", 0.72))
 air.mist(332, 16, "#a898e0", 0.55)
-lake.glitter(MOON[0], 46, "#fff4dc")
+lake.glitter(*MOON, 44, "#fff4dc", 340)
 lake.sheen("#a8b8ff")
 with lake.standing(362):
     land.woods(360, 74, LEAVES.hazed("#343c84", 0.45), (690, 1060))
@@ -44,20 +44,23 @@ for x, y, size, ramp in ((340, 398, 13, PINK), (704, 410, 14, BLUE), (790, 428, 
     lilies.floating_lotus(lake, x, y, size, ramp, PADS, 0.5)
 
 with lake.standing(470):
-    tips = trees.bough([(20, 465, 46), (42, 380, 30), (22, 270, 25), (40, 150, 21), (96, 62, 15), (200, 22, 9),
-                        (320, 14, 3)], BARK, 34)
+    tips = trees.bough([(40, 150, 21), (96, 56, 15), (190, 16, 9), (300, 6, 3)], BARK, 30)
     tips += trees.bough([(30, 200, 14), (4, 110, 11), (24, 30, 7), (80, -10, 3)], BARK, 34)
+    trees.limb([(26, 465, 44), (44, 380, 30), (22, 270, 25), (36, 160, 22), (62, 104, 17)], BARK)
     trees.roots(34, 466, 34, BARK)
     land.bank(-120, 170, 470, 26, LEAVES, 13)
-    land.boulder(140, 472, 30, 24, ROCK, LEAVES)
+    land.boulder(128, 474, 36, 26, ROCK, LEAVES)
+    masonry.stone_lantern(128, 454, 1.02, ROCK)
 with lake.standing(482):
-    tips += trees.bough([(1016, 478, 42), (996, 390, 26), (1018, 280, 22), (1004, 160, 19), (950, 66, 14),
-                         (850, 24, 8), (740, 10, 3)], BARK, 34)
+    tips += trees.bough([(1004, 160, 19), (950, 62, 14), (860, 20, 8), (760, 4, 3)], BARK, 30)
     tips += trees.bough([(1010, 190, 12), (1030, 100, 9), (990, 20, 4)], BARK, 34)
+    trees.limb([(1012, 478, 40), (996, 390, 26), (1018, 280, 22), (1006, 170, 20), (982, 108, 16)], BARK)
     trees.roots(1004, 478, 30, BARK)
     land.bank(870, 1150, 482, 26, LEAVES, 13)
-    land.boulder(890, 484, 26, 20, ROCK, LEAVES)
-tips = [(x, y) for x, y in tips if y < 70 or (y < 190 and not 70 < x < 930)]
+    land.boulder(920, 486, 28, 20, ROCK, LEAVES)
+    masonry.stone_lantern(920, 470, 0.78, ROCK)
+foliage.canopy([(-10, 40, 50), (100, 0, 40), (260, -14, 30)], LEAVES.dimmed(0.7))
+foliage.canopy([(790, -14, 30), (930, 4, 42), (1034, 50, 52)], LEAVES.dimmed(0.7))
 for x, y in tips:
     for _ in range(2):
         foliage.raceme(x + uniform(-18, 18), y + uniform(0, 10), uniform(34, 84), WISTERIA)
@@ -67,8 +70,8 @@ lilies.raft(lake, 170, 545, 190, 55, 22, PADS, 50)
 lilies.raft(lake, 850, 552, 180, 48, 20, PADS, 50)
 for x, y, size, ramp in ((268, 500, 27, BLUE), (760, 566, 30, BLUE), (868, 536, 44, PINK), (168, 552, 54, PINK)):
     lilies.floating_lotus(lake, x, y, size, ramp, PADS, 0.55)
-plants.bellflowers(70, 474, 70, 84, 7, LEAVES, BLUE)
-plants.bellflowers(965, 486, 60, 84, 6, LEAVES, BLUE)
+plants.bellflowers(44, 478, 50, 70, 6, LEAVES, BLUE)
+plants.bellflowers(990, 488, 36, 70, 5, LEAVES, BLUE)
 plants.cattails(10, 615, 60, 190, 6, LEAVES.dimmed(0.7), BARK, 10)
 plants.cattails(1016, 615, 56, 170, 5, LEAVES.dimmed(0.7), BARK, -10)
 air.fireflies((0, 230, 340, 560), 34, "#ffe488")

@@ -1,34 +1,33 @@
 """The great bloom: at the heart of the marsh a giant lotus opens, and jewels rise from it."""
 
-from random import choice, uniform
-
 from paint import air, canvas, foliage, land, lilies, plants, sky, trees, water, wonders
 from paint.colour import Ramp
 
-HEART = (214, 300)
-HAZE = "#b05ca4"
+HEART = (200, 290)
+HAZE = "#8054a4"
 LEAVES = Ramp("#0c0a28 #20285c #387084 #c0e0a8")
-PADS = Ramp("#0a1030 #144858 #389078 #f0e898")
+PADS = Ramp("#061430 #0c5058 #2c9c74 #e0f098")
 BLOOM = Ramp("#90188c #f0509c #ffb0b0 #fff4c0")
 GOLD = Ramp("#d85830 #ffa848 #ffe8a0 #fffcec")
+WHORLS = ((13, 4, 1.08), (10, 30, 1.04), (9, 45, 1), (7, 60, 0.94), (5, 73, 0.8))
 JEWELS = [Ramp(f"#20104c {colour} #ffffff") for colour in ("#ff4870", "#38a0ff", "#40e080", "#ffc830", "#b060ff")]
 
 canvas.begin(16, light=HEART)
-sky.wash(310, "#180c48 #401c7c #9038a0 #f07898 #ffc890")
+sky.wash(310, "#0c1048 #202078 #50349c #b85ca8 #ffb090")
 sky.stars(220, 260)
-sky.clouds([(620, 170, 260, 40), (940, 100, 200, 56), (60, 110, 180, 40)], "#ffc0b0", "#68308c", (-4, 5))
-canvas.glow(*HEART, 520, "#ffb878", 0.8)
-lake = water.Lake(310, "#782c90", "#140a34")
+sky.clouds([(620, 170, 260, 40), (940, 100, 200, 56), (60, 110, 180, 40)], "#f8b0b8", "#483088", 5)
+canvas.glow(*HEART, 440, "#ffd088", 0.95)
+lake = water.Lake(310, "#3c3094", "#0a0e38")
 
 with lake.standing(310):
     for x, height, half_width in ((560, 60, 170), (760, 96, 200), (980, 70, 170)):
-        land.mountain(x, 310, height, half_width, Ramp("#602c8c #9850a4 #ffb8a8"), "#d878a4")
+        land.mountain(x, 310, height, half_width, Ramp("#402c8c #7048a4 #f0a8b0"), "#a868ac")
 with lake.standing(315):
     land.woods(315, 32, LEAVES.hazed(HAZE, 0.66))
 air.mist(313, 13, "#ffb8b8", 0.5)
 air.shafts(*HEART, (-178, -2), 560, "#fff0b8", 0.3, 34)
 lake.sheen("#ffc0c0")
-lake.glitter(HEART[0], 90, "#ffe8b0")
+lake.glitter(*HEART, 90, "#ffe8b0")
 lilies.raft(lake, 700, 362, 240, 22, 34, PADS.hazed(HAZE, 0.3))
 for x, y, size in ((560, 356, 11), (690, 350, 10), (790, 374, 15)):
     lilies.floating_lotus(lake, x, y, size, GOLD, PADS, 0.5)
@@ -38,10 +37,10 @@ with lake.standing(400):
 for x, y, radius in ((50, 420, 120), (370, 424, 116), (210, 452, 150)):
     lilies.pad(x, y, radius, PADS, 0.24)
 with lake.standing(448):
-    lilies.lotus(HEART[0], 396, 206, BLOOM, 0.5, ((13, 6, 1.04), (12, 22, 1), (11, 38, 0.98), (9, 54, 0.92), (7, 68, 0.8)))
+    lilies.lotus(HEART[0], 410, 196, BLOOM, 0.6, WHORLS)
 air.swarm([HEART, (170, 200), (250, 130), (190, 70), (360, 30), (640, 50), (880, 40)], 13, "#ffe090")
-for x, y, size in ((120, 150, 30), (210, 110, 40), (300, 160, 28), (70, 76, 22), (310, 66, 24), (160, 40, 18)):
-    wonders.jewel(x, y, size * 0.5, uniform(-25, 25), choice(JEWELS))
+for (x, y, radius), ramp in zip(((200, 130, 27), (104, 172, 19), (310, 164, 17), (92, 72, 15), (290, 56, 14)), JEWELS):
+    wonders.jewel(x, y, radius, (x - HEART[0]) / 5, ramp)
 lilies.raft(lake, 150, 566, 200, 36, 14, PADS, 46)
 lilies.raft(lake, 850, 530, 200, 64, 24, PADS, 46)
 for x, y, size, ramp in ((780, 506, 24, BLOOM), (900, 552, 42, GOLD), (110, 570, 32, GOLD)):

@@ -88,6 +88,12 @@ def glow(x, y, radius, colour, opacity=1, flatness=1):
     fill(oval(x, y, radius, radius * flatness), falloff, opacity)
 
 
+def shine(x, y, radius, colour, opacity=1, flatness=1):
+    """A glow that only ever lightens what is behind it. It is slower, so it is kept for lamps and the like."""
+    with group(style="mix-blend-mode:screen"):
+        glow(x, y, radius, colour, opacity, flatness)
+
+
 @contextmanager
 def captured():
     """Collects what is painted inside in a list, and keeps it off the picture."""

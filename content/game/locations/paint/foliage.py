@@ -4,13 +4,13 @@ from math import atan2, degrees, pi, sin
 from random import gauss, random, uniform
 
 from .canvas import dabs, fill, stroke, toward_light
-from .geometry import arc, in_disc, leaf, line, polygon, shares, spindle, spline, step
+from .geometry import arc, in_disc, leaf, line, noise, oval, polygon, shares, spindle, spline, step
 
 
 def clump(x, y, rx, ry, ramp, leaf_size=6, brightness=1.0):
     """A rounded mass of leaves, lighter above and towards the light."""
     light_x, light_y = toward_light(x, y)
-    core = [step(0, 0, 30 * i, uniform(0.55, 0.8)) for i in range(12)]
+    core = [step(0, 0, 30 * i, uniform(0.5, 0.72)) for i in range(12)]
     fill(polygon([(x + dx * rx, y + dy * ry) for dx, dy in core]), ramp(0.16 * brightness))
     with dabs(ramp) as dab:
         for _ in range(round(rx * ry * 11 / leaf_size ** 2) + 6):
@@ -44,12 +44,14 @@ def withe(dab, x, y, length, tone, leaf_size, outward=0):
 
 def beard(x, y, width, length, ramp):
     """Hanging moss."""
-    with dabs(ramp, 0.8, 5) as dab:
-        for _ in range(round(width * 2.4) + 3):
-            across = uniform(-1, 1)
-            drop = length * (1 - abs(across)) ** 1.3 * uniform(0.4, 1) + 5
-            wisp = [(x + across * width / 2 * (1 - 0.3 * t) + uniform(-0.9, 0.9), y + drop * t) for t in shares(8)]
-            dab(uniform(0.2, 0.9), spindle(wisp, uniform(0.3, 0.9)))
+    with dabs(ramp, 0.75, 5) as dab:
+        for _ in range(round(width / 4) + 2):
+            across, curl = uniform(-1, 1), noise(2)
+            drop = length * (1.1 - abs(across)) * uniform(0.5, 1) + 5
+            for _ in range(round(drop * 0.5)):
+                t = random() ** 1.4
+                px = x + across * width / 2 + curl(t * drop / 22) * 2.4 + gauss(0, 2 * (1.1 - t))
+                dab(uniform(0.1, 0.6) + 0.4 * t, leaf(px, y + drop * t, gauss(90, 9), uniform(6, 13), 0.11))
 
 
 def vine(x, y, length, ramp, leaf_size=7):
@@ -76,6 +78,16 @@ def canopy(knots, ramp, leaf_size=7):
     """A roof of leaves along (x, y, depth) knots."""
     for x, y, depth in spline(knots, 3):
         crown(x, y, depth * 1.1, depth * 0.7, ramp, leaf_size, 7)
+
+
+def blossom(x, y, radius, ramp):
+    """A spray of five-petalled flowers."""
+    for depth in shares(round(radius ** 2 / 9)):
+        dx, dy = in_disc()
+        px, py, turn, size = x + dx * radius * 1.3, y + dy * radius * 0.8, uniform(0, 72), uniform(3, 4.8)
+        petals = (oval(*step(px, py, turn + 72 * i, size * 0.58), size * 0.44, size * 0.44) for i in range(5))
+        fill("".join(petals), ramp(0.25 + 0.6 * depth - 0.18 * dy + gauss(0, 0.07)))
+        fill(oval(px, py, size * 0.2, size * 0.2), ramp(0.2))
 
 
 def drifting(area, count, ramp, size=6):

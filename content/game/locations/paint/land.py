@@ -6,7 +6,7 @@ from random import gauss, random, uniform
 from . import foliage, trees
 from .canvas import WIDTH, clipped, dabs, even, fill, lit_side, stroke, toward_light, vertical
 from .colour import mix
-from .geometry import between, box, in_disc, leaf, lerp, line, noise, polygon, roughened, shares, spindle, spline, step
+from .geometry import between, in_disc, leaf, lerp, line, noise, polygon, roughened, shares, spindle, spline, step
 
 
 def hills(base, height, colour, haze):
@@ -30,9 +30,10 @@ def mountain(x, base, height, half_width, ramp, haze):
     with clipped(outline):
         ridge = slope(peak, (x + uniform(-0.3, 0.1) * side * half_width, base), 0.2)
         fill(polygon(sunny + ridge[::-1]), faded(0.9))
-        for edge, tone, way in ((sunny, 0.35, 1), (ridge, 0.45, 1), (shady, 0.5, -1), (ridge, 0, -1)):
-            for px, py in edge[2:26:3]:
-                drop = height * uniform(0.15, 0.4)
+        flank = [between(outer, inner, uniform(0.3, 0.7)) for outer, inner in zip(sunny, ridge)]
+        for edge, tone, way in ((sunny, 0.35, 1), (flank, 0.4, 1), (ridge, 0.45, 1), (shady, 0.5, -1), (ridge, 0, -1)):
+            for px, py in edge[2:27:2]:
+                drop = height * uniform(0.1, 0.5)
                 gully = [(px, py + 1), (px + way * side * drop * uniform(0.2, 0.7), py + drop),
                          (px + way * side * drop * uniform(-0.1, 0.1), py + drop * 0.45)]
                 fill(polygon(roughened(gully, 0.14, 3)), faded(tone), 0.8)
@@ -45,9 +46,9 @@ def woods(base, height, ramp, span=(-40, WIDTH + 40)):
     while x < right:
         ends = min(1, (x - left) / 110 + 0.15 if left > 0 else 1, (right - x) / 110 + 0.15 if right < WIDTH else 1)
         tall = max(6, height * ends * (0.7 + 0.45 * swell(x / 90)) * uniform(0.75, 1.15))
-        fill(box(x - tall * 0.3, base - tall * 0.3, x + tall * 0.3, base), ramp(0.16))
-        foliage.crown(x, base - tall * 0.52, tall * 0.33, tall * 0.42, ramp, 2.4 + height / 40, 9)
-        x += tall * uniform(0.3, 0.6) + 2
+        fill(polygon([(x - tall * 0.55, base), (x, base - tall * 0.7), (x + tall * 0.55, base)]), ramp(0.16))
+        foliage.crown(x, base - tall * 0.5, tall * 0.36, tall * 0.36, ramp, 2.2 + height / 48, 15)
+        x += tall * uniform(0.3, 0.55) + 1
 
 
 def pinewood(base, height, colour, haze, span=(-40, WIDTH + 40)):
@@ -82,7 +83,7 @@ def bank(left, right, base, height, ramp, grass=10):
                 for _ in range(round(26 / grass) + 1):
                     dab(0.66 - 0.52 * row + 0.26 * patch + gauss(0, 0.05),
                         leaf(x + uniform(-3, 3), lerp(y + 2, foot, row) + uniform(-1.5, 1.5), gauss(-88, 17),
-                             grass * uniform(0.4, 1.1) * (1 + 0.6 * patch), 0.12))
+                             grass * uniform(0.4, 1.1) * (1 + 0.8 * patch), 0.11))
 
 
 def drift(left, right, base, height, ramp):
@@ -151,7 +152,7 @@ def cliff(skyline, base, size, ramp, moss=None):
 def dripstone(x, y, length, radius, ramp):
     """A stalactite, or with a negative length a stalagmite."""
     lumps, side = noise(3), lit_side(x)
-    girths = [(t, radius * (1 - t) ** 1.5 * (1 + 0.3 * lumps(t * 6)) + 0.4) for t in shares(22)]
+    girths = [(t, radius * (1 - t) ** 1.3 * (1 + 0.45 * lumps(t * 7)) + 0.7) for t in shares(22)]
 
     def edge(across):
         return [(x + girth * across, y + length * t) for t, girth in girths]

@@ -3,14 +3,14 @@
 from math import atan2, cos, degrees, hypot, radians, sin
 from random import gauss, random, uniform
 
-from .canvas import even, fill, glow, group, linear, radial, stroke, vertical
+from .canvas import even, fill, glow, group, linear, radial, shine, stroke, vertical
 from .geometry import in_disc, leaf, line, noise, polygon, shares, step
 
 PETAL = "M0 0C-30 -12 -36 -62 0 -100C36 -62 30 -12 0 0z"
 PETAL_VEINS = "".join(f"M0 -4Q{bow} -48 0 -98" for bow in (-36, -24, -12, 0, 12, 24, 36))
 
 # From the outside in: petals, degrees above the water, length.
-WHORLS = ((11, 8, 1), (9, 30, 0.98), (8, 50, 0.92), (6, 68, 0.8))
+WHORLS = ((11, 6, 1.05), (8, 33, 0.98), (7, 52, 0.92), (5, 70, 0.8))
 
 
 def pad(x, y, radius, ramp, flatness=0.33):
@@ -48,42 +48,45 @@ def _petal(x, y, size, bearing, rise, ramp):
     """One petal of a flower seen from a little above; bearing 90 points at the viewer."""
     outward, forward = cos(radians(bearing)), sin(radians(bearing))
     level, upward = cos(radians(rise)), sin(radians(rise))
-    dx, dy = outward * level, forward * level * 0.42 - upward * 0.92
-    length, breadth = max(0.42, hypot(dx, dy)) * size, size * (0.68 + 0.25 * abs(forward))
-    shade = uniform(-0.06, 0.06) - (0.14 if forward > 0 else 0) - 0.12 * level
-    transform = (f"translate({x + outward * size * 0.1:.1f} {y + forward * size * 0.05:.1f})"
+    dx, dy = outward * level, forward * level * (0.5 if rise < 18 else 0.24) - upward * 0.95
+    length, breadth = max(0.42, hypot(dx, dy)) * size, size * (0.6 + 0.3 * abs(forward))
+    shows_outside = forward > 0.15 and rise >= 18
+    tones = (0.3, 0.58, 0.82, 0.62, 0.3) if shows_outside else (0.75, 0.9, 0.7, 0.45, 0.2)
+    shade = round(uniform(-0.05, 0.05) + 0.3 * (0.65 - level), 2)
+    transform = (f"translate({x + outward * size * 0.14:.1f} {y + forward * size * 0.06:.1f})"
                  f"rotate({degrees(atan2(dy, dx)) + 90:.1f})skewX({outward * level * 9:.1f})"
                  f"scale({breadth / 100:.3f} {length / 100:.3f})")
     with group(transform=transform):
-        fill(PETAL, vertical(0, -100, even(*(ramp(tone + round(shade, 2)) for tone in (1.15, 0.92, 0.6, 0.28)))))
-        fill(PETAL, radial([(0.5, ramp(0.1), 0), (1, ramp(0.1), 0.4)], 0.5 - outward * 0.14, 0.62, 0.7))
+        fill(PETAL, vertical(0, -100, even(*(ramp(tone + shade) for tone in tones))))
+        fill(PETAL, radial([(0.4, ramp(0.1), 0), (1, ramp(0.1), 0.5)], 0.5 - outward * 0.16, 0.5, 0.66))
         if size > 34:
             stroke(PETAL_VEINS, ramp(0.2), 55 / size, 0.22)
-        stroke(PETAL, ramp(0.95), 75 / size if size > 34 else 2, 0.75)
+        stroke(PETAL, vertical(0, -60, [(0, ramp(0.9), 0), (1, ramp(0.95))]), min(2.4, 30 / size + 0.5), 0.85)
 
 
-def lotus(x, y, size, ramp, shine=0.0, whorls=WHORLS):
+def lotus(x, y, size, ramp, light=0.0, whorls=WHORLS):
     """The ramp runs from the colour of a petal's tip to that of its pale base."""
-    if shine:
-        glow(x, y - size * 0.3, size * 3.4, ramp(0.45), shine, 0.8)
+    if light:
+        glow(x, y - size * 0.3, size * 3.2, ramp(0.45), light, 0.8)
     petals = [(360 * (i + k / 2) / count + gauss(0, 4), rise + gauss(0, 3), length)
               for k, (count, rise, length) in enumerate(whorls) for i in range(count)]
-    behind = [petal for petal in petals if sin(radians(petal[0])) < 0.3 or petal[1] < 18]
+    behind = [petal for petal in petals if sin(radians(petal[0])) <= 0.15 or petal[1] < 18]
     for bearing, rise, length in behind:
         _petal(x, y, size * length, bearing, rise, ramp)
-    glow(x, y - size * 0.42, size * 0.62, "#fff2b0")
+    glow(x, y - size * 0.55, size * 0.62, "#fff2b0")
     for _ in range(round(14 + size / 2)):
         angle = gauss(-90, 20)
-        tip = step(x, y - size * 0.1, angle, size * uniform(0.36, 0.58))
+        tip = step(x, y - size * 0.1, angle, size * uniform(0.45, 0.68))
         stroke(line([(x, y - size * 0.1), tip]), "#ffd45a", 0.5 + size * 0.004)
         fill(leaf(*tip, angle, 1.5 + size * 0.035, 0.5), "#fff6c8" if random() < 0.5 else "#ffb52e")
-    for bearing, rise, length in reversed([petal for petal in petals if petal not in behind]):
+    in_front = [petal for petal in petals if petal not in behind]
+    for bearing, rise, length in sorted(in_front, key=lambda petal: -petal[1]):
         _petal(x, y, size * length, bearing, rise, ramp)
-    if shine:
-        glow(x, y - size * 0.4, size * 0.9, "#fff6d0", shine * 0.8)
+    if light:
+        shine(x, y - size * 0.6, size * 0.9, "#ffe8a0", light * 1.3)
 
 
-def floating_lotus(lake, x, y, size, ramp, leaves, shine=0.0):
+def floating_lotus(lake, x, y, size, ramp, leaves, light=0.0):
     pad(x + size * 0.35, y + size * 0.12, size * 1.25, leaves)
     with lake.standing(y + size * 0.25):
-        lotus(x, y, size, ramp, shine)
+        lotus(x, y, size, ramp, light)

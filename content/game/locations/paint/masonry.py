@@ -1,10 +1,10 @@
 """What was built of stone, long ago."""
 
-from random import gauss, random, uniform
+from random import choice, gauss, random, uniform
 
 from . import land
-from .canvas import clipped, even, fill, glow, linear, lit_side, placed, radial, stroke, vertical
-from .geometry import box, line, polygon, roughened, shares, step
+from .canvas import clipped, even, fill, glow, linear, lit_side, placed, radial, shine, stroke, vertical
+from .geometry import box, lerp, line, polygon, roughened, shares, step
 from .timber import FLAME
 
 
@@ -80,18 +80,26 @@ def menhir(x, y, half_width, height, ramp, rune):
     shape = ((-0.9, 0), (-1.05, 0.35), (-0.85, 0.8), (-0.3, 1), (0.6, 0.95), (1, 0.5), (0.9, 0))
     land.stone([(x + half_width * (dx + lean * up), y - height * up * uniform(0.95, 1.05)) for dx, up in shape], ramp)
     centre = (x + half_width * lean * 0.6, y - height * 0.62)
-    spiral = [step(*centre, 90 - 860 * (1 - t), half_width * 0.52 * t) for t in shares(50)]
-    marks = line(spiral + [(centre[0], y - height * 0.2)]) + "".join(
-        line([(centre[0] - half_width * 0.25, y - height * up), (centre[0] + half_width * 0.25, y - height * up - 3)])
-        for up in (0.27, 0.34))
+    turn = choice((-1, 1))
+    marks = line([step(*centre, turn * 900 * t, half_width * 0.52 * t) for t in shares(50)])
+    for up in (0.2, 0.29, 0.38):
+        middle, way = x + half_width * lean * up, choice((-1, 1))
+        marks += line([(middle + half_width * 0.4 * (2 * t - 1), y - height * up + way * (-1) ** i * half_width * 0.07)
+                       for i, t in enumerate(shares(4))])
     glow(*centre, half_width * 2.2, rune, 0.35, 1.5)
     stroke(marks, rune, half_width * 0.2, 0.22)
     stroke(marks, rune, half_width * 0.06)
 
 
+def lintel(left, right, y, thickness, ramp):
+    """A slab that lies across two standing stones."""
+    shape = ((0, 0), (-0.02, 0.6), (0.12, 1), (0.55, 1.1), (0.95, 0.85), (1.02, 0.3), (0.97, -0.05))
+    land.stone([(lerp(left, right, across), y - thickness * up) for across, up in shape], ramp)
+
+
 def stone_lantern(x, y, scale, ramp):
     side = lit_side(x)
-    glow(x, y - 58 * scale, 100 * scale, FLAME[2], 0.5)
+    shine(x, y - 58 * scale, 100 * scale, FLAME[2], 0.5)
     with placed(x, y, scale):
         carved = linear((-24 * side, 0), (24 * side, -20), even(ramp(0.1), ramp(0.28), ramp(0.7)))
         fill("M-17 0L-15 -7L-8 -10Q-5 -24 -8 -36L-19 -42V-47H19V-42L8 -36Q5 -24 8 -10L15 -7L17 0z", carved)

@@ -1,7 +1,7 @@
 """Reeds, ferns and flowers of the shore."""
 
 from math import atan2, degrees, pi, sin
-from random import gauss, random, uniform
+from random import gauss, random, triangular, uniform
 
 from .canvas import dabs, fill, glow, lit_side, stroke
 from .geometry import arc, flank, leaf, line, oval, polygon, ribbon, shares, tapered
@@ -25,8 +25,8 @@ def blade(x, y, angle, length, bend, radius, ramp, tone):
 def rushes(x, y, spread, height, count, ramp, wind=0):
     """A tuft of blades, the farther ones in more light."""
     for i in range(count):
-        across = gauss(0, 0.5)
-        blade(x + across * spread, y + uniform(-1, 2), -90 + across * 14 + gauss(0, 6) + wind * 0.3,
+        across = triangular(-1.1, 1.1)
+        blade(x + across * spread, y + (i / count - 0.5) * height * 0.1, -90 + across * 14 + gauss(0, 6) + wind * 0.3,
               height * uniform(0.4, 1), across * 30 + gauss(0, 30) + wind, 0.35 + height * uniform(0.007, 0.016), ramp,
               uniform(0.35, 0.8) * (1 - 0.85 * i / count))
 
@@ -46,7 +46,7 @@ def reeds(x, y, spread, height, count, ramp, plume, wind=14):
     """Tall canes with pennant leaves and feathery heads."""
     for _ in range(count):
         length, tone = height * uniform(0.55, 1), uniform(0.1, 0.55)
-        cane = arc(x + gauss(0, spread / 2), y, gauss(-90, 4), length, wind + gauss(0, 9), 12)
+        cane = arc(x + gauss(0, spread / 2), y + uniform(-0.04, 0.02) * height, gauss(-90, 4), length, wind + gauss(0, 9), 12)
         fill(tapered(cane, 0.3 + length * 0.004, 0.35), ramp(tone))
         for i in range(3, 11, 2):
             way = 1 if random() < 0.5 + wind / 60 else -1

@@ -11,7 +11,7 @@ from .geometry import box, in_disc, leaf, line, noise, oval, spline, step
 
 def wash(horizon, colours):
     """Colours from the top of the picture down to the horizon."""
-    fill(box(-40, -80, WIDTH + 40, HEIGHT + 40), vertical(0, horizon, even(*colours.split())))
+    fill(box(-40, -200, WIDTH + 40, HEIGHT + 40), vertical(0, horizon, even(*colours.split())))
 
 
 def sparkle(x, y, size, colour, opacity=1):
@@ -59,18 +59,21 @@ def moon(x, y, radius, halo):
                  radial([(0, "#a4a4c4", 0.1), (0.6, "#a4a4c4", 0.4), (0.8, "#ffffff", 0.6), (1, "#ffffff", 0)], 0.45))
 
 
-def clouds(banks, light, shade, lit_from=(0, 5), grain=(0.009, 0.03), opacity=1.0):
-    """Banks are (x, y, half width, half height). Noise frays them, and a shifted copy of the result shades them."""
+def clouds(banks, light, shade, underlit=5, grain=(0.009, 0.03), opacity=1.0):
+    """Banks are (x, y, half width, half height). Noise frays them, and a shifted copy of the result shades them.
+
+    The light reaches `underlit` pixels in from below, or from above if that is negative.
+    """
     def tinted(colour, mask, result):
         return element("feFlood", flood_color=colour) + element("feComposite", in2=mask, operator="in", result=result)
 
-    cover = " ".join(f"{share * opacity:.2f}" for share in (0, 0, 0, 0.06, 0.6, 0.92, 1, 1, 1, 1, 1))
+    cover = " ".join(f"{share * opacity:.2f}" for share in (0, 0, 0, 0.03, 0.72, 0.95, 1, 1, 1, 1, 1))
     primitives = (
-        element("feTurbulence", type="fractalNoise", baseFrequency="%s %s" % grain, numOctaves=5, seed=randrange(999))
+        element("feTurbulence", type="fractalNoise", baseFrequency="%s %s" % grain, numOctaves=6, seed=randrange(999))
         + element("feComposite", in2="SourceAlpha", operator="arithmetic", k1=1.5, result="density")
         + element("feComponentTransfer", element("feFuncA", type="table", tableValues=cover), result="body")
-        + element("feOffset", in_="density", dx=-lit_from[0], dy=-lit_from[1])
-        + element("feComposite", in2="density", operator="arithmetic", k2=3.4, k3=-2.2, k4=-0.03, result="core")
+        + element("feOffset", in_="density", dy=-underlit)
+        + element("feComposite", in2="density", operator="arithmetic", k2=2.9, k3=-1.9, k4=0.03, result="core")
         + tinted(shade, "core", "shadow") + tinted(light, "body", "lit")
         + element("feComposite", in_="shadow", in2="lit", operator="atop"))
     with group(filter=effect(primitives, bottom=max(y + ry * 1.5 for _, y, _, ry in banks))):
@@ -85,11 +88,11 @@ def aurora(knots, height, hem, crown):
                   (0.7, crown, 0.25), (1, crown, 0)], 0.5, 1, 1)
     hemline = spline(knots, 70)
     for x, y in hemline[::20]:
-        glow(x, y - height * 0.15, height, hem, 0.1)
+        glow(x, y - height * 0.05, height * 0.8, hem, 0.13)
     with blurred("1.3 3"):
         for i, (x, y) in enumerate(hemline):
-            strength = min(1, 3 * sin(3.14 * i / len(hemline))) * (0.3 + 0.2 * flicker(i / 5))
-            y += 5 * swell(i / 16)
+            strength = min(1, 3 * sin(3.14 * i / len(hemline))) * (0.46 + 0.3 * flicker(i / 5))
+            y += 6 * swell(i / 16) + 5 * flicker(i / 4 + 60)
             fill(box(x - 2.5, y - height * (1 + 0.5 * swell(i / 11 + 90)), x + 2.5, y), ray, strength)
 
 

@@ -4,7 +4,7 @@ from math import pi, sin
 from random import gauss, random, uniform
 
 from . import trees
-from .canvas import clipped, dabs, even, fill, glow, linear, lit_side, placed, radial, stroke, vertical
+from .canvas import clipped, dabs, even, fill, linear, lit_side, placed, radial, shine, stroke, vertical
 from .geometry import between, box, leaf, lerp, line, oval, polygon, shares, spindle, spline, step
 
 FLAME = ("#fffbe0", "#ffd670", "#f08a2c")
@@ -29,10 +29,10 @@ def planks(first, last, count, ramp, tone=0.45):
     fill(polygon([*first, *last[::-1]]), ramp(0))
     for i in range(count):
         (a, b), (c, d) = edge((i + 0.02) / count), edge((i + 0.88) / count)
-        shade = tone + gauss(0, 0.07)
+        shade = tone + gauss(0, 0.08)
         fill(polygon([between(a, b, uniform(-0.025, 0.01)), between(a, b, uniform(0.99, 1.025)), d, c]),
              linear(a, b, even(ramp(shade + uniform(-0.08, 0.08)), ramp(shade))))
-        for _ in range(4):
+        for _ in range(7):
             start, end = edge((i + uniform(0.1, 0.8)) / count)
             grain = [between(start, end, share) for share in sorted((random(), random()))]
             stroke(line(grain), ramp(shade + uniform(-0.25, 0.25)), 0.6, 0.6)
@@ -40,8 +40,8 @@ def planks(first, last, count, ramp, tone=0.45):
 
 def lantern(x, y, size, ramp):
     """Hangs from the given point."""
-    glow(x, y + size, size * 7, FLAME[2], 0.55)
-    glow(x, y + size, size * 2.6, FLAME[1], 0.9)
+    shine(x, y + size, size * 6, FLAME[2], 0.7)
+    shine(x, y + size, size * 2.6, FLAME[1], 0.9)
     with placed(x, y, size / 20):
         glass = "M-8 13H8L6 32H-6z"
         fill(glass, radial(even(*FLAME), 0.5, 0.55, 0.7))
@@ -111,8 +111,8 @@ def footbridge(left, right, y, rise, ramp):
     railing(0, 0, ramp)
 
 
-def boardwalk(lake, knots, ramp, haze):
-    """A walk on piles, through (x, y) knots from far to near. It is built bay by bay so that each has its mirror."""
+def boardwalk(lake, knots, lamps, ramp, haze):
+    """A walk on piles through (x, y) knots from far to near, with a lamp on each of the bays numbered in `lamps`."""
     route = spline(knots, 3)
     for i, ((far_x, far_y), (x, y)) in enumerate(zip(route, route[1:])):
         far, near = lake.nearness(far_y), lake.nearness(y)
@@ -121,7 +121,7 @@ def boardwalk(lake, knots, ramp, haze):
             far_edge = (far_x - 128 * far, far_y), (far_x + 128 * far, far_y)
             edge = (x - 128 * near, y), (x + 128 * near, y)
             fill(polygon([(px + 3 * near, py + 9 * near) for px, py in (*far_edge, *edge[::-1])]), wood(0.05))
-            planks(far_edge, edge, 3, wood, 0.55)
+            planks(far_edge, edge, 3, wood, 0.72 - 0.3 * near)
             if i % 2:
                 before_x, before_y = route[i - 1]
                 before = lake.nearness(before_y)
@@ -129,12 +129,12 @@ def boardwalk(lake, knots, ramp, haze):
                     rope((before_x + side * 130 * before, before_y - 56 * before), (x + side * 130 * near, y - 56 * near),
                          16 * near, wood, 0.4 + 3 * near)
                     post(x + side * 132 * near, y + 26 * near, 96 * near, 8.5 * near, wood, uniform(-5, 5) * near)
-            if i % 4 == 1:
-                lamp_post(x - 136 * near, y + 26 * near, 400 * near, wood)
+            if i in lamps:
+                lamp_post(x - 136 * near, y + 26 * near, 370 * near, wood)
 
 
 def window(x, y, width, height, ramp):
-    glow(x, y, width * 3.2, FLAME[2], 0.6)
+    shine(x, y, width * 3.2, FLAME[2], 0.6)
     pane = box(x - width / 2, y - height / 2, x + width / 2, y + height / 2)
     fill(pane, radial(even(*FLAME), 0.5, 0.65, 0.75))
     stroke(pane, ramp(0.08), width * 0.13)
@@ -169,7 +169,7 @@ def stilt_hut(x, y, wood, straw):
         window(-56, -112, 20, 24, wood)
         window(-18, -112, 20, 24, wood)
         window(42, -164, 12, 14, wood)
-        glow(42, -100, 70, FLAME[2], 0.6)
+        shine(42, -100, 70, FLAME[2], 0.6)
         door = "M28 -74V-118Q42 -136 56 -118V-74z"
         fill(door, radial(even(*FLAME), 0.5, 0.7, 0.8))
         stroke(door, wood(0.08), 3)

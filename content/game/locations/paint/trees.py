@@ -10,47 +10,55 @@ from .geometry import (arc, flank, in_disc, leaf, lerp, noise, normals, polygon,
                        tapered)
 
 
-def limb(knots, ramp):
-    """Wood through (x, y, radius) knots, with furrowed bark and a rim of light. Returns its spine."""
+def grown(knots):
+    """The slightly knobbly spine of a piece of wood, through (x, y, radius) knots."""
     knobs = noise(2)
-    spine = [(x, y, max(0.3, radius * (1 + 0.12 * knobs(i / 4)))) for i, (x, y, radius) in enumerate(spline(knots, 10))]
+    return [(x, y, radius * (1 + 0.12 * knobs(i / 4))) for i, (x, y, radius) in enumerate(spline(knots, 10))]
+
+
+def barked(spine, ramp):
+    """Paints a spine with furrowed bark and a rim of light."""
     fill(ribbon(spine), ramp(0.16))
     girth = max(radius for *_, radius in spine)
     if girth < 1.6:
-        return spine
+        return
     exposure = [nx * lx + ny * ly
                 for (nx, ny), (lx, ly) in zip(normals(spine), (toward_light(x, y) for x, y, _ in spine))]
     with dabs(ramp, 0.8) as dab:
         for _ in range(round(len(spine) * (0.4 + girth * 0.28))):
-            start, side = randrange(len(spine) - 4), uniform(-0.95, 0.95)
+            start, side = max(0, randrange(-4, len(spine) - 4)), uniform(-0.97, 0.97)
             stretch = spine[start:start + randrange(5, 13)]
             facing = side * exposure[start + 2]
-            dab(0.2 + 0.14 * facing + 0.7 * max(0, facing) ** 3 + gauss(0, 0.08),
+            dab(0.22 + 0.16 * facing + 0.7 * max(0, facing) ** 3 + gauss(0, 0.09),
                 spindle(flank(stretch, side), min(stretch[2][2] * 0.2, uniform(0.6, 1.9))))
-    return spine
+
+
+def limb(knots, ramp):
+    barked(grown(knots), ramp)
 
 
 def branch(x, y, angle, length, radius, ramp, depth):
     """A crooked bough that forks `depth` times. Returns the places where it can carry leaves."""
     middle = step(x, y, angle + uniform(-20, 20), length / 2)
     end = step(*middle, angle + uniform(-22, 22), length / 2)
-    limb([(x, y, radius), (*middle, radius * 0.78), (*end, radius * 0.62 if depth else 0.3)], ramp)
     tips = [end] if depth < 2 else []
     if depth:
         for start, turn in ((end, uniform(-38, -10)), (end, uniform(10, 38)), (middle, choice((-50, 50)))):
             if start is end or random() < 0.55:
-                tips += branch(*start, angle + turn, length * uniform(0.58, 0.8), radius * 0.58, ramp, depth - 1)
+                tips += branch(*start, angle + turn, length * uniform(0.58, 0.8), radius * 0.6, ramp, depth - 1)
+    limb([(x, y, radius), (*middle, radius * 0.8), (*end, radius * 0.62 if depth else 0.2)], ramp)
     return tips
 
 
 def bough(knots, ramp, twig_length, depth=1):
     """A limb drawn by hand, with side branches grown from its outer part. Returns their tips."""
-    spine = limb(knots, ramp)
+    spine = grown(knots)
     tips = [spine[-1][:2]]
     for i in range(len(spine) * 2 // 5, len(spine) - 1, 5):
         (x, y, radius), (next_x, next_y, _) = spine[i:i + 2]
         heading = degrees(atan2(next_y - y, next_x - x)) + (-1) ** i * uniform(25, 55)
         tips += branch(x, y, heading, twig_length * uniform(0.7, 1.2), min(radius * 0.55, 4), ramp, depth)
+    barked(spine, ramp)
     return tips
 
 
@@ -63,42 +71,54 @@ def leaves(tips, size, ramp, leaf_size=6):
 def roots(x, y, radius, ramp, count=6):
     for spread in sorted((lerp(-1, 1, t) + uniform(-0.1, 0.1) for t in shares(count - 1)), key=abs, reverse=True):
         reach = spread * radius
-        limb([(x + reach * 0.45, y - radius * 2.6, radius * 0.12), (x + reach * 0.75, y - radius * 1.1, radius * 0.33),
+        limb([(x + reach * 0.55, y - radius * uniform(2, 3.6), 0), (x + reach * 0.75, y - radius * 1.1, radius * 0.33),
               (x + reach * 1.4, y - radius * 0.3, radius * 0.24), (x + reach * 2.4, y + uniform(0, 4), 1)], ramp)
 
 
-def trunk(x, y, top, radius, ramp, lean=0):
-    """A tall stem with a flared foot. Returns its spine."""
+def stem(x, y, top, radius, lean):
+    """The spine of a tall trunk with a flared foot."""
     height = y - top
-    spine = limb([(x, y, radius * 1.5), (x, y - height * 0.12, radius * 1.05),
-                  *((x + lean * t + uniform(-0.5, 0.5) * radius, y - height * t, radius * (1 - 0.4 * t))
-                    for t in (0.4, 0.7, 1))], ramp)
-    if radius > 4:
-        roots(x, y, radius, ramp)
-    return spine
+    return grown([(x, y, radius * 1.5), (x, y - height * 0.12, radius * 1.05),
+                  *((x + lean * t + uniform(-0.4, 0.4) * radius, y - height * t, radius * (1 - 0.4 * t))
+                    for t in (0.4, 0.7, 1))])
+
+
+def trunk(x, y, top, radius, ramp, lean=0):
+    barked(stem(x, y, top, radius, lean), ramp)
+    roots(x, y, radius, ramp)
+
+
+def bare(x, y, height, bark, depth=3):
+    """A leaning trunk with boughs to either side. Returns the places where it could carry leaves."""
+    lean = lit_side(x) * height * 0.1
+    spine = grown([(x, y, height * 0.06), (x - lean * 0.1, y - height * 0.12, height * 0.038),
+                   (x + lean * 0.6, y - height * 0.32, height * 0.03), (x + lean * 0.3, y - height * 0.5, height * 0.02),
+                   (x + lean, y - height * 0.68, height * 0.01)])
+    tips = []
+    for i, turn, reach in ((18, -62, 0.22), (22, 60, 0.23), (28, -44, 0.19), (33, 42, 0.18), (39, 0, 0.14)):
+        px, py, radius = spine[i]
+        tips += branch(px, py, -90 + turn, height * reach, radius * (0.65 if turn else 1), bark, depth)
+    barked(spine, bark)
+    return tips
 
 
 def broadleaf(x, y, height, bark, ramp, leaf_size=5):
-    fork = (x + uniform(-0.05, 0.05) * height, y - height * 0.3)
-    limb([(x, y, height * 0.05), (x, y - height * 0.12, height * 0.03), (*fork, height * 0.026)], bark)
-    tips = [tip for angle in (-138, -92, -44) for tip in branch(*fork, angle, height * 0.27, height * 0.02, bark, 2)]
-    leaves(tips, height * 0.095, ramp, leaf_size)
-
-
-def bare(x, y, height, bark, depth=4):
-    branch(x, y, -90, height * 0.38, height * 0.03, bark, depth)
+    foliage.crown(x, y - height * 0.66, height * 0.3, height * 0.2, ramp.dimmed(0.55), leaf_size, 18)
+    leaves(bare(x, y, height, bark, 2), height * 0.068, ramp, leaf_size)
 
 
 def birch(x, y, height, bark, ramp, lean=0, leaf_size=5):
     radius = height * 0.017
-    spine = limb([(x + lean * t * t + uniform(-1, 1) * radius, y - height * t, radius * (1.1 - 0.9 * t))
-                  for t in shares(4)], bark)
+    spine = grown([(x + lean * t * t + uniform(-1, 1) * radius, y - height * t, radius * (1.1 - 0.9 * t))
+                   for t in shares(4)])
+    tips = [tip for i, (px, py, r) in enumerate(spine[20::2])
+            for tip in branch(px, py, -90 + (-1) ** i * 52, height * 0.12, r * 0.4, ramp.dimmed(0.3), 1)]
+    leaves(tips[::2], height * 0.05, ramp, leaf_size)
+    barked(spine, bark)
     scars = (leaf(px + side * r, py, 90 + side * uniform(80, 100), r * uniform(0.7, 1.7), 0.28)
              for px, py, r in spine[1:] for side in (-1, 1) if random() < 0.4)
     fill("".join(scars), ramp(0), 0.8)
-    tips = [tip for i, (px, py, r) in enumerate(spine[20::3])
-            for tip in branch(px, py, -90 + (-1) ** i * 52, height * 0.11, r * 0.4, ramp.dimmed(0.3), 1)]
-    leaves(tips, height * 0.042, ramp, leaf_size)
+    leaves(tips[1::2], height * 0.04, ramp, leaf_size)
 
 
 def weeping(x, y, rx, ry, drop, ramp, leaf_size=7, count=20, brightness=1.0):
@@ -115,13 +135,14 @@ def weeping(x, y, rx, ry, drop, ramp, leaf_size=7, count=20, brightness=1.0):
 
 def cypress(x, y, top, radius, bark, ramp, moss):
     """A buttressed swamp tree, with level sprays of needles and beards of moss."""
-    spine = trunk(x, y, top, radius, bark, uniform(-1.5, 1.5) * radius)
-    for i, (px, py, _) in enumerate(spine[26::4]):
-        angle = -90 + (-1) ** i * uniform(55, 80)
-        for tip_x, tip_y in branch(px, py, angle, 16 + radius * 2.4, radius * 0.24, bark, 1):
-            if random() < 0.7:
-                foliage.beard(tip_x, tip_y, 6 + radius * 0.8, (22 + radius * 4) * uniform(0.4, 1.3), moss)
-            foliage.clump(tip_x, tip_y, 12 + radius * 1.2, 4 + radius * 0.35, ramp, 3.5 + radius * 0.14)
+    spine = stem(x, y, top, radius, uniform(-1.2, 1.2) * radius)
+    tips = [tip for i, (px, py, _) in enumerate(spine[27::4])
+            for tip in branch(px, py, -90 + (-1) ** i * uniform(55, 80), 16 + radius * 2.2, radius * 0.24, bark, 1)]
+    barked(spine, bark)
+    roots(x, y, radius, bark)
+    for px, py in tips:
+        foliage.beard(px + uniform(-1, 1) * radius, py, 8 + radius * 0.9, (26 + radius * 3.4) * uniform(0.3, 1.3), moss)
+        foliage.clump(px, py, 12 + radius * 1.2, 4 + radius * 0.35, ramp, 3.6 + radius * 0.1)
 
 
 def fir(x, y, height, ramp, snow=None):
@@ -154,7 +175,8 @@ def thicket(base, radius, count, ramp, haze, span=(-20, WIDTH + 20)):
         x, girth = lerp(*span, t) + uniform(-24, 24), radius * uniform(0.5, 1.3)
         lean = uniform(-30, 30)
         spine = spline([(x, base, girth * 2.2), (x, base - girth * 4, girth * 1.1),
-                        (x + lean * 0.3 + uniform(-8, 8), base * 0.5, girth * 0.9), (x + lean, -60, girth * 0.6)])
+                        (x + lean * 0.3 + uniform(-14, 14), base * 0.5, girth * 0.9), (x + lean, -60, girth * 0.6)])
         fill(ribbon(spine), paint)
-        for px, py, _ in spine[16:23:3]:
-            branch(px, py, -90 + choice((-42, 42)), uniform(25, 50), min(1.5, girth * 0.4), flat, 2)
+        for px, py, _ in spine[17:23:3]:
+            for tip in branch(px, py, -90 + choice((-42, 42)), uniform(25, 50), girth * 0.4, flat, 1):
+                foliage.clump(*tip, uniform(18, 34), uniform(8, 14), flat, 3.5 + radius * 0.4)

@@ -5,7 +5,7 @@ from contextlib import contextmanager
 from random import choice, gauss, uniform
 
 from . import canvas
-from .canvas import HEIGHT, WIDTH, add, define, effect, element, fill, glow, stroke, vertical
+from .canvas import HEIGHT, WIDTH, add, define, effect, element, fill, glow, linear, shine, stroke, vertical
 from .geometry import arc, box, leaf, line, oval, spindle, step
 
 
@@ -43,12 +43,19 @@ class Lake:
             for x, y, nearness in self.spots(4200):
                 push = "#%02x%02x80" % (round(uniform(20, 235)), round(uniform(40, 215)))
                 fill(oval(x, y, uniform(14, 40) * (1 + 2 * nearness), uniform(0.6, 1.3) * (0.7 + 3 * nearness)), push,
-                     0.16 + 0.5 * nearness)
-        return effect(element("feImage", href=define("g", "".join(wavelets)))
-                      + element("feGaussianBlur", stdDeviation="5 0.7", result="map")
+                     0.24 + 0.42 * nearness)
+            # Nothing can be fetched from beyond the picture, so the water is calm along its edges.
+            calm = [(0, "#808080"), (0.2, "#808080"), (1, "#808080", 0)]
+            for edge, inside in (((0, 0), (22, 0)), ((WIDTH, 0), (WIDTH - 22, 0)), ((0, HEIGHT), (0, HEIGHT - 16))):
+                fill(box(0, 0, WIDTH, HEIGHT), linear(edge, inside, calm))
+        return effect(element("feFlood", flood_color="#808080", result="calm")
+                      + element("feImage", href=define("g", "".join(wavelets)))
+                      + element("feGaussianBlur", stdDeviation="5 0.7")
+                      + element("feComposite", in2="calm", result="map")
                       + element("feDisplacementMap", in_="SourceGraphic", in2="map", scale=42 * swell,
                                 xChannelSelector="R", yChannelSelector="G")
-                      + element("feGaussianBlur", stdDeviation="1.3 0.4"), top=self.horizon - 2)
+                      + element("feGaussianBlur", stdDeviation="1.6 0.45")
+                      + element("feComposite", in2="SourceGraphic"), top=self.horizon - 2)
 
     @contextmanager
     def standing(self, waterline):
@@ -66,9 +73,9 @@ class Lake:
             length = uniform(20, 80) * (0.7 + nearness)
             fill(leaf(x, y, 0, length, (0.5 + 1.6 * nearness) / length), colour, opacity * uniform(0.3, 1))
 
-    def glitter(self, x, width, colour, count=260):
+    def glitter(self, x, source_y, width, colour, count=260):
         """The path of light under a sun or a moon."""
-        glow(x, self.horizon + 70, width * 2.4, colour, 0.3, 1.2)
+        shine(x, 2 * self.horizon - source_y, width * 2.6, colour, 0.5, 1.3)
         for _, y, nearness in self.spots(count):
             length = uniform(4, 26) * (0.6 + 1.3 * nearness)
             centre = x + gauss(0, width * (0.3 + 0.6 * nearness))

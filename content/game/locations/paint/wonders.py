@@ -5,7 +5,7 @@ from random import gauss, random, uniform
 
 from . import sky, trees
 from .canvas import clipped, even, fill, glow, linear, placed, radial, stroke, vertical
-from .geometry import line, noise, oval, polygon, roughened, shares
+from .geometry import line, noise, oval, polygon, roughened, shares, step
 
 
 def toadstool(x, y, height, radius, cap, flesh, lean=0):
@@ -33,7 +33,8 @@ def toadstool(x, y, height, radius, cap, flesh, lean=0):
     girth = radius * 0.13
     stem = [(x, y, girth * 1.7), (x - lean * 0.1, y - height * 0.3, girth * 1.15),
             (x + lean * 0.4, y - height * 0.7, girth * 0.9), (top_x, top_y + radius * 0.02, girth * 0.95)]
-    spine = trees.limb(stem, flesh)
+    spine = trees.grown(stem)
+    trees.barked(spine, flesh)
     if radius > 25:
         px, py, _ = spine[23]
         hem = [(px + girth * 1.7 * cos(pi * t), py + girth * (1 + 0.5 * sin(pi * t) + uniform(-0.2, 0.2)))
@@ -71,12 +72,12 @@ def crystal(x, y, angle, length, radius, ramp):
 
 
 def crystals(x, y, size, count, ramp, angle=-90):
-    glow(x, y - size * 0.35 * sin(-angle * pi / 180), size * 1.35, ramp(0.55), 0.6)
+    glow(*step(x, y, angle, size * 0.35), size * 1.35, ramp(0.55), 0.6)
     crystal(x, y, angle, size, size * 0.115, ramp)
     for i in range(count):
         fan = (-1) ** i * uniform(0.25, 1)
         length = size * (0.85 - 0.6 * i / count) * (1 - 0.35 * abs(fan))
-        crystal(x + fan * size * 0.24, y, angle + fan * 48, length, length * uniform(0.1, 0.15), ramp)
+        crystal(*step(x, y, angle + 90, fan * size * 0.24), angle + fan * 48, length, length * uniform(0.1, 0.15), ramp)
 
 
 def jewel(x, y, radius, angle, ramp):
