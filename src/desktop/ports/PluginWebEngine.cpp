@@ -3,6 +3,9 @@
 #include "runtime/base/Console.h"
 #include "runtime/time/Scheduler.h"
 
+#include <QScopeGuard>
+#include <QString>
+
 #include <dlfcn.h>
 
 namespace desktop {
@@ -34,9 +37,19 @@ private:
     rt::Subscription failure_;
 };
 
+/// Started this late, the engine works, but writes a screenful of advice for developers.
+void showOnlyFailures(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 /// The library is never closed: the engine's threads and exit handlers last as long as the process.
 std::unique_ptr<rt::WebEngine> startPlugin(const std::filesystem::path& file)
 {
+    const QtMessageHandler usual = qInstallMessageHandler(showOnlyFailures);
+    const auto restore = qScopeGuard([usual] { qInstallMessageHandler(usual); });
+
     void* library = dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL);
     void* entry = library ? dlsym(library, "mirebloomCreateWebEngine") : nullptr;
     if (!entry)

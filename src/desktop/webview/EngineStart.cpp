@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QQuickWindow>
-#include <QtWebEngineQuick>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <sched.h>
 #include <sys/wait.h>
@@ -49,7 +49,8 @@ void prepareWebEngine()
     requireSandbox();
     // A view that drew through OpenGL would make Qt destroy the window beneath it and open a new one.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    if (qEnvironmentVariableIsSet("INIT")) QtWebEngineQuick::initialize();
+    // Meant to come before the application, but without it the first view crashes.
+    QtWebEngineQuick::initialize();
 }
 
 } // namespace desktop

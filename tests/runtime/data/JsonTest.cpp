@@ -1,0 +1,46 @@
+#include "runtime/data/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using rt::Value;
+
+TEST(Json, KeepsEveryKindThroughReadingAndWriting)
+{
+    const std::string text = R"({"a":[1,-2.5,true,null,1700000000000,1e+300],"b":{"c":"é\n\""},"d":[],"e":{}})";
+    const Value value = rt::parseJson(text);
+
+    EXPECT_EQ(value["b"]["c"].text(), "é\n\"");
+    EXPECT_TRUE(value["a"]["no object"]["so nothing"].isNull());
+    EXPECT_EQ(rt::toJson(value), text);
+}
+
+TEST(Json, RefusesWhatIsMalformedOrAbsurdlyDeep)
+{
+    const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+    for (const std::string& text : {std::string(), std::string("{\"a\":"), std::string("1 2"), std::string("1e999"),
+                                    std::string("{}\0x", 4), std::string("\"\xFF\""), deep}) {
+        EXPECT_THROW(rt::parseJson(text), std::runtime_error) << text.substr(0, 10);
+        EXPECT_FALSE(rt::tryParseJson(text));
+    }
+}
+
+TEST(Json, WritesWhatItCannotCarryAsSomethingThatItCanRead)
+{
+    const Value::Function function = [](const Value::List&) { return Value(); };
+
+    EXPECT_EQ(rt::toJson(Value::List{function, NAN, INFINITY, "a\xFF"}), "[null,null,null,\"a\uFFFD\"]");
+}
+
+TEST(Value, JoinsToTextWithoutQuotesOrPoint)
+{
+    const std::pair<Value, std::string> cases[] = {
+        {"text", "text"}, {nullptr, "null"}, {false, "false"}, {3.0, "3"}, {0.1, "0.1"}, {Value::List{"a"}, R"(["a"])"}};
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(value.toString(), text);
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+#include "runtime/storage/LocalStore.h"
+#include "support/RuntimeHarness.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testing;
+
+/// While it lives, writing fails after a few bytes, as on a full disk. Unlike a read-only folder, this stops root too.
+class FullDisk
+{
+public:
+    FullDisk()
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit small{4, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
+
+private:
+    rlimit usual_{};
+};
+
+struct Storage : Test, test::RuntimeHarness
+{
+    Storage() { startRuntime(); }
+
+    std::vector<std::string> files() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(stores.path()))
+            names.push_back(entry.path().filename());
+        return names;
+    }
+
+    rt::Folder stores{dataHome() / "com.example.test" / "stores"};
+};
+
+TEST_F(Storage, NoNameLeadsOutOfAFolder)
+{
+    const rt::Folder inner(stores.path() / "inner");
+    stores.write("secret", "kept");
+    inner.write("a/../b/c", std::string("x\0y", 3));
+    EXPECT_EQ(stores.read("inner/b/c"), std::string("x\0y", 3));
+
+    for (const std::string& name : std::vector<std::string>{"", ".", "..", "../secret", "b/../../secret", "b/",
+                                                            stores.path() / "secret", std::string("b/c\0d", 5)}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(inner.exists(name));
+        EXPECT_FALSE(inner.tryRead(name));
+        EXPECT_THROW(inner.write(name, "lost"), std::runtime_error);
+        EXPECT_THROW(inner.remove(name), std::runtime_error);
+    }
+    EXPECT_EQ(stores.read("secret"), "kept");
+}
+
+TEST_F(Storage, OnlyAPlainFileCanBeRead)
+{
+    stores.write("folder/file", "");
+    EXPECT_EQ(stores.tryRead("folder/file"), "");
+    stores.remove("folder/file");
+    stores.remove("folder/file");
+
+    EXPECT_THAT([&] { stores.read("folder/file"); }, ThrowsMessage<std::runtime_error>(HasSubstr("folder/file")));
+    EXPECT_FALSE(stores.exists("folder"));
+    EXPECT_FALSE(stores.tryRead("folder"));
+}
+
+TEST_F(Storage, StoresOfAnyNameLastToTheNextRunApartFromEachOther)
+{
+    const std::string tooLong(400, '/');
+    const std::vector<std::string> names{"game", "", "..", "../game", "a/b", "a%2Fb", tooLong + "1", tooLong + "2"};
+    for (const std::string& name : names) {
+        rt::localStores().open(name).set("name", name);
+        rt::localStores().open(name).set("dropped", 1);
+        rt::localStores().open(name).remove("dropped");
+    }
+
+    startRuntime();
+
+    for (const std::string& name : names)
+        EXPECT_EQ(rt::localStores().open(name).values(), (rt::Value::Object{{"name", name}}));
+    EXPECT_THAT(files(), SizeIs(names.size()));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(Storage, AStreamOfChangesIsWrittenOnceASecondAndNoChangeNever)
+{
+    rt::LocalStore& store = rt::localStores().open("game");
+    for (int score = 1; score <= 10; ++score) {
+        EXPECT_FALSE(stores.exists("game.json"));
+        store.set("score", score);
+        advance(100ms);
+    }
+    EXPECT_EQ(stores.tryRead("game.json"), R"({"score":10})");
+
+    stores.remove("game.json");
+    store.set("score", 10);
+    store.remove("absent");
+    advance(2s);
+    EXPECT_FALSE(stores.exists("game.json"));
+}
+
+TEST_F(Storage, AnUnreadableStoreIsSetAsideAndBegunAfresh)
+{
+    for (const char* damaged : {R"({"score":1)", "[1]"}) {
+        stores.write("game.json", damaged);
+        startRuntime();
+        EXPECT_THAT(rt::localStores().open("game").values(), IsEmpty());
+    }
+
+    EXPECT_EQ(stores.tryRead("game.json.unreadable"), R"({"score":1)");
+    EXPECT_EQ(stores.tryRead("game.json.unreadable-2"), "[1]");
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("game.json"), HasSubstr("game.json")));
+}
+
+TEST_F(Storage, AStoreThatCannotBeWrittenKeepsItsFileAndGoesOnInMemory)
+{
+    rt::LocalStore& store = rt::localStores().open("game");
+    store.set("score", 1);
+    ASSERT_TRUE(store.flush());
+
+    bool flushed = true;
+    {
+        const FullDisk full;
+        store.set("score", 2);
+        advance(1s);
+        store.set("score", 3);
+        flushed = store.flush();
+    }
+    EXPECT_FALSE(flushed);
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("game.json")));
+    EXPECT_THAT(files(), ElementsAre("game.json"));
+    EXPECT_EQ(stores.read("game.json"), R"({"score":1})");
+    EXPECT_EQ(store.get("score"), 3);
+
+    stop();
+    EXPECT_EQ(stores.read("game.json"), R"({"score":3})");
+}
+
+} // namespace
