@@ -1,4 +1,4 @@
-find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Network WebEngineWidgets WebEngineQuick)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Network Test WebEngineWidgets WebEngineQuick)
 find_package(nlohmann_json REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(OpenSSL REQUIRED)

@@ -58,7 +58,9 @@ TEST_F(QtHttpClient, FollowsARedirectAndReportsProgress)
     redirect("moved", "/large");
     std::pair<std::size_t, std::size_t> last;
 
-    const auto reply = exchange({server.url("moved")}, [&last](auto received, auto total) { last = {received, total}; });
+    const auto reply = exchange({server.url("moved")}, [&last](auto received, auto total) {
+        last = {received, total};
+    });
 
     EXPECT_TRUE(reply.body == large);
     EXPECT_THAT(last, Pair(large.size(), large.size()));

@@ -21,7 +21,8 @@ public:
     {
         connect(this, &QWebEnginePage::newWindowRequested, this, [this](const QWebEngineNewWindowRequest& request) {
             if (const QUrl url = request.requestedUrl(); mayGoTo(url))
-                QMetaObject::invokeMethod(this, [this, url] { load(url); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, url] { load(url); }, Qt::QueuedConnection);
         });
     }
 
@@ -45,7 +46,8 @@ protected:
     }
 
 private:
-    /// The owner hears of other schemes too, but the engine must not go on: it would hand them to the desktop unchecked.
+    /// The owner hears of other schemes too, but the engine must not go on: it would hand them to the desktop
+    /// unchecked.
     bool mayGoTo(const QUrl& url) const
     {
         const std::string location = url.toEncoded().toStdString();
@@ -83,7 +85,8 @@ BrowserView::BrowserView(QWidget& window, QWebEngineProfile& profile, rt::WebVie
         [this] { handlers_.onError.callGuarded("the page's process has ended"); }, Qt::QueuedConnection);
 
     // A shortcut comes before the page, which could otherwise keep the key and leave the player no way back.
-    auto* escape = new QShortcut(Qt::Key_Escape, this, this, &BrowserView::passEscapeOn, Qt::WidgetWithChildrenShortcut);
+    auto* escape =
+        new QShortcut(Qt::Key_Escape, this, this, &BrowserView::passEscapeOn, Qt::WidgetWithChildrenShortcut);
     escape->setAutoRepeat(false);
 }
 

@@ -37,8 +37,8 @@ TEST(Json, WritesWhatItCannotCarryAsSomethingThatItCanRead)
 
 TEST(Value, JoinsToTextWithoutQuotesOrPoint)
 {
-    const std::pair<Value, std::string> cases[] = {
-        {"text", "text"}, {nullptr, "null"}, {false, "false"}, {3.0, "3"}, {0.1, "0.1"}, {Value::List{"a"}, R"(["a"])"}};
+    const std::pair<Value, std::string> cases[] = {{"text", "text"}, {nullptr, "null"}, {false, "false"},
+                                                   {3.0, "3"},       {0.1, "0.1"},      {Value::List{"a"}, R"(["a"])"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(value.toString(), text);
 }

@@ -32,7 +32,8 @@ TEST_F(Application, ReportsEachChangeOfItsLifeOnce)
 
 TEST_F(Application, OpensNoLinkThatCouldBeALocalFileOrAnOption)
 {
-    const std::vector<std::string> refused{"", "file:///etc/passwd", "FILE:/x", " file:/x", "/bin/sh", "a/b:c", "--x:y"};
+    const std::vector<std::string> refused{"",     "file:///etc/passwd", "FILE:/x", " file:/x", "/bin/sh", "a/b:c",
+                                           "--x:y"};
     const std::vector<std::string> opened{"https://games.example/a b", "mailto:a@example.com", "x-store+1://app"};
     for (const std::string& link : refused)
         EXPECT_FALSE(rt::openLink(link)) << link;
