@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QShortcut>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
 
@@ -83,11 +82,6 @@ BrowserView::BrowserView(QWidget& window, QWebEngineProfile& profile, rt::WebVie
     connect(
         page(), &QWebEnginePage::renderProcessTerminated, this,
         [this] { handlers_.onError.callGuarded("the page's process has ended"); }, Qt::QueuedConnection);
-
-    // A shortcut comes before the page, which could otherwise keep the key and leave the player no way back.
-    auto* escape =
-        new QShortcut(Qt::Key_Escape, this, this, &BrowserView::passEscapeOn, Qt::WidgetWithChildrenShortcut);
-    escape->setAutoRepeat(false);
 }
 
 void BrowserView::setShown(bool shown)
@@ -117,9 +111,21 @@ void BrowserView::loadChanged(const QWebEngineLoadingInfo& load)
                                           : load.errorString().toStdString());
 }
 
-void BrowserView::passEscapeOn()
+/// The keys go to a child widget, which the engine replaces when it likes.
+void BrowserView::childEvent(QChildEvent* event)
 {
-    QCoreApplication::postEvent(parentWidget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    if (event->added())
+        event->child()->installEventFilter(this);
+    QWebEngineView::childEvent(event);
+}
+
+/// Escape goes to the window before the page sees it: the page could keep it, and leave the player no way back.
+bool BrowserView::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+        return false;
+    QCoreApplication::postEvent(parentWidget(), event->clone());
+    return true;
 }
 
 } // namespace desktop

@@ -19,9 +19,12 @@ public:
     /// Falls silent at once and goes later, since the engine may be on the stack.
     void retire();
 
+protected:
+    void childEvent(QChildEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void loadChanged(const QWebEngineLoadingInfo& load);
-    void passEscapeOn();
 
     rt::WebViewHandlers handlers_;
 };
