@@ -38,10 +38,9 @@ protected:
 
 private:
     void enterFrame(int frame);
-    void placeChildren(bool first);
+    void placeChildren();
     void runScript();
     void followFrames();
-    void advance();
 
     std::shared_ptr<SymbolLibrary> library_;
     const Symbol& symbol_;

@@ -86,6 +86,8 @@ public:
     /// Starts a tween beside those that are running.
     void addTween(Tween tween);
     void stopTweens();
+    /// Says that its scale is being animated, so that no pixels are made for the size of each moment.
+    void setInMotion(bool inMotion);
 
     /// Draws it with everything in it. `transform` and `opacity` take the place of its own.
     void drawInto(Bitmap& bitmap, const Matrix& transform = {}, double opacity = 1);
@@ -120,14 +122,18 @@ private:
     friend class ShadowCaster;
     friend class Stage;
     friend class StageInput;
-    friend class Tweener;
 
+    template <class T>
+    void change(T& property, const T& value);
+    /// Like `willChange`, for a change that leaves its content as it is.
+    void willMove();
     void paint(const PaintContext& parentContext);
-    void paintWithEffects(const PaintContext& context);
+    void paintWithEffects(PaintContext context);
     Rect affectedBounds() const;
+    void damageBounds();
     Hit hit(Point inParent);
     bool shown() const;
-    bool dropShadowCaches();
+    Node* dropShadowCaches();
 
     std::string name_;
     Container* parent_ = nullptr;
@@ -141,7 +147,6 @@ private:
     bool handCursor_ = false;
     /// The stage has noted its old place, and will note the new one before it paints.
     bool changing_ = false;
-    /// Its scale is being animated, so pixels made for the size of the moment would be wasted.
     bool inMotion_ = false;
     std::optional<Rect> clipRect_;
     std::unique_ptr<ShadowCaster> shadows_;

@@ -66,14 +66,16 @@ public:
 private:
     friend class Container;
     friend class Node;
+    friend class StageInput;
 
     Matrix toPixels() const;
     Rect pixelArea() const;
     void layoutChanged();
     void damage(const Rect& stageArea);
-    void damagePixels(Rect area);
+    void requestRepaint();
     void noteChanging(Node& node);
-    void forget(Node& node);
+    /// The node is leaving. True when the pointer was over it.
+    bool forget(Node& node);
 
     Size designSize_;
     Size windowSize_;

@@ -32,8 +32,8 @@ public:
 private:
     friend class Stage;
 
-    /// The node is leaving the stage.
-    void forget(const Node& node);
+    /// The node is leaving the stage. True when the pointer was over it.
+    bool forget(Node& node);
     Node& moveTo(Point position);
     void hover(Node* target);
 

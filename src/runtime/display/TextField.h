@@ -41,6 +41,7 @@ public:
     void setScrolling();
     /// An editable field holds one line; Enter ends the editing.
     void setInteraction(Interaction interaction);
+    bool selectable() const { return editor_ != nullptr; }
 
     /// The size of the text as it is laid out.
     Size textSize() const { return layout().size(); }

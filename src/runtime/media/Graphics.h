@@ -12,6 +12,14 @@ namespace rt {
 
 class Canvas;
 
+/// No surface is wider or higher than this.
+inline constexpr int MAX_SURFACE_SIDE = 8192;
+
+/// The nearest size that a surface can have.
+PixelSize toPixelSize(double width, double height);
+/// Whether something of this size in pixels can be held in a surface.
+bool fitsSurface(const Rect& pixels);
+
 /// Port: a block of pixels.
 class Surface
 {
@@ -26,6 +34,8 @@ public:
     /// The part `from`, filtered to another size.
     virtual std::unique_ptr<Surface> resampled(const Rect& from, PixelSize size) const = 0;
     virtual std::string encodeJpeg(int quality) const = 0;
+
+    Rect area() const { return {0, 0, static_cast<double>(size().width), static_cast<double>(size().height)}; }
 };
 
 /// How a rectangle is filled and outlined.

@@ -29,10 +29,10 @@ public:
     using ErrorHandler = Callback<void(const std::exception&)>;
 
     /// Reads the scenes. Throws `std::runtime_error`, saying what is wrong.
-    Domain(Archive archive, ErrorHandler onUncaughtError);
+    Domain(Archive archive, bool joinsHost, ErrorHandler onUncaughtError);
     ~Domain() override;
 
-    const Manifest& manifest() const { return manifest_; }
+    const Manifest& manifest() const;
 
     /// A new clip of a symbol, of the symbol's class. Throws when there is no such symbol or the class is no `T`.
     template <class T = Clip>
@@ -85,14 +85,13 @@ private:
     void silence();
     void release();
 
-    Manifest manifest_;
     std::unique_ptr<Library> library_;
     std::shared_ptr<SharedObject> code_;
     CodeOwner callbacks_;
     std::map<std::string, ClipFactory, std::less<>> classes_;
     std::vector<std::pair<std::string, std::unique_ptr<Definition>>> definitions_;
     std::shared_ptr<Container> root_;
-    bool joinsHost_ = false;
+    bool joinsHost_;
     bool silenced_ = false;
 };
 

@@ -9,23 +9,18 @@ namespace rt {
 class Modules
 {
 public:
-    ~Modules();
-
     /// The Ed25519 key, in base64, that code from outside the package must be signed for. Without one none runs.
     void setPublicKey(std::string key) { publicKey_ = std::move(key); }
     const std::string& publicKey() const { return publicKey_; }
 
     void add(std::shared_ptr<Domain> domain) { loaded_.push_back(std::move(domain)); }
-    void unload(const std::shared_ptr<Domain>& domain);
-    /// Closes a module's code as soon as that is safe.
-    void close(std::shared_ptr<SharedObject> code);
+    void unload(std::shared_ptr<Domain> domain);
     /// A definition of one of the modules that have joined the host's domain.
     Definition* findInHostDomain(std::string_view qualifiedName) const;
     /// Unloads whatever is left, and takes it apart now.
     void unloadAll();
 
 private:
-    void collectSoon();
     void collect();
 
     std::string publicKey_;

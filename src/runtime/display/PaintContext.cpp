@@ -1,0 +1,46 @@
+#include "runtime/display/PaintContext.h"
+
+#include <cmath>
+
+namespace rt {
+
+void PaintContext::drawSurface(const Surface& surface, const Rect& from, const Rect& area) const
+{
+    const Rect to = state.transform.map(area);
+    const bool rightSize = std::abs(to.width - from.width) <= 0.5 && std::abs(to.height - from.height) <= 0.5;
+    if (state.transform.upright() && rightSize && !inMotion) {
+        canvas.setState({{}, state.opacity, state.clip});
+        canvas.drawSurface(surface, from, {std::round(to.x), std::round(to.y), from.width, from.height});
+    } else {
+        canvas.setState(state);
+        canvas.drawSurface(surface, from, area);
+    }
+}
+
+void PaintContext::drawBitmap(const Bitmap& bitmap, Point corner) const
+{
+    const Point scale = bitmap.density();
+    const Surface& surface = bitmap.surface();
+    const Rect from = Matrix::scaling(scale.x, scale.y).map(bitmap.usedArea()).aligned().intersected(surface.area());
+    if (from.empty())
+        return;
+    const Matrix toNode = Matrix::scaling(1 / scale.x, 1 / scale.y).then(Matrix::translation(corner.x, corner.y));
+    drawSurface(surface, from, toNode.map(from));
+}
+
+bool PaintContext::suits(const Bitmap& bitmap) const
+{
+    constexpr double TOLERANCE = 1e-6;
+    const Point wanted = state.transform.stretch();
+    return inMotion || std::hypot(wanted.x - bitmap.density().x, wanted.y - bitmap.density().y) < TOLERANCE;
+}
+
+std::optional<Bitmap> PaintContext::createBitmap(const Rect& area) const
+{
+    const Point scale = inMotion ? density : state.transform.stretch();
+    if (!fitsSurface(Matrix::scaling(scale.x, scale.y).map(area)))
+        return std::nullopt;
+    return Bitmap({area.width, area.height}, scale);
+}
+
+} // namespace rt

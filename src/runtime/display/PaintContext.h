@@ -1,0 +1,30 @@
+#pragma once
+
+#include "runtime/media/Bitmap.h"
+
+namespace rt {
+
+/// What a node needs to know to paint itself.
+struct PaintContext
+{
+    Canvas& canvas;
+    Canvas::State state;
+    /// The density of the canvas as a whole, before any node's own scale.
+    Point density;
+    /// The node, or a container around it, is being scaled from frame to frame.
+    bool inMotion = false;
+
+    /// Whether anything within `area` of the node would show.
+    bool shows(const Rect& area) const { return !state.transform.map(area).intersected(state.clip).empty(); }
+    /// Draws a surface over `area` of the node. One that has the right size is copied pixel for pixel.
+    void drawSurface(const Surface& surface, const Rect& from, const Rect& area) const;
+    /// Draws a bitmap with its corner at a point of the node.
+    void drawBitmap(const Bitmap& bitmap, Point corner) const;
+
+    /// Whether a bitmap made earlier can stand for the node as it is drawn now.
+    bool suits(const Bitmap& bitmap) const;
+    /// A bitmap to draw `area` of the node on, for `drawBitmap`; nothing when that would be absurdly large.
+    std::optional<Bitmap> createBitmap(const Rect& area) const;
+};
+
+} // namespace rt

@@ -1,0 +1,43 @@
+#include "runtime/display/Picture.h"
+
+#include "runtime/display/PaintContext.h"
+#include "runtime/media/PictureCache.h"
+
+namespace rt {
+
+Picture::Picture(std::shared_ptr<const Image> image)
+    : image_(std::move(image)), box_{0, 0, image_->size().width, image_->size().height}, crop_(box_)
+{
+}
+
+Picture::Picture(std::shared_ptr<const Image> image, const Rect& box, const Rect& crop, double slice)
+    : image_(std::move(image)), box_(box), crop_(crop), slice_(slice)
+{
+}
+
+void Picture::setSize(double width, double height)
+{
+    willChange();
+    box_ = {box_.x, box_.y, width, height};
+    shownPixels_.reset();
+}
+
+void Picture::paintContent(const PaintContext& context)
+{
+    if (!context.shows(box_))
+        return;
+
+    // At rest it gets pixels of exactly its size on the screen. In motion one set, as fine as the image, serves.
+    const Point stretch = context.state.transform.stretch();
+    const double density = image_->info().density;
+    const bool exact = !context.inMotion && fitsSurface(Matrix::scaling(stretch.x, stretch.y).map(box_));
+    const Point scale = exact ? stretch : Point{density, density};
+    const Rect& area = exact || slice_ > 0 ? box_ : crop_;
+    const PixelSize pixels = toPixelSize(area.width * scale.x, area.height * scale.y);
+
+    if (!shownPixels_ || shownPixels_->size() != pixels)
+        shownPixels_ = pictureCache().get(image_, {crop_, pixels, slice_, {slice_ * scale.x, slice_ * scale.y}});
+    context.drawSurface(*shownPixels_, shownPixels_->area(), box_);
+}
+
+} // namespace rt

@@ -1,0 +1,164 @@
+#include "runtime/display/Stage.h"
+
+#include "runtime/display/PaintContext.h"
+#include "runtime/media/PictureCache.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace rt {
+namespace {
+
+/// Beyond this many areas, walking the tree for each costs more than repainting what lies between them.
+constexpr std::size_t MAX_DAMAGED_AREAS = 24;
+/// Covers smoothed edges and the rounding of positions to whole pixels.
+constexpr double DAMAGE_MARGIN = 2;
+
+} // namespace
+
+std::string_view toString(ScaleMode mode)
+{
+    constexpr std::array NAMES{"showAll", "noScale", "noBorder", "exactFit"};
+    return NAMES[static_cast<std::size_t>(mode)];
+}
+
+Stage::Stage(const WindowOptions& options, ScaleMode mode, Color background)
+    : designSize_(options.size), windowSize_(options.size), mode_(mode), background_(background)
+{
+    stage_ = this;
+    window_ = windowSystem().openWindow(options, *this);
+}
+
+Stage::~Stage()
+{
+    removeChildren();
+}
+
+Size Stage::size() const
+{
+    return mode_ == ScaleMode::NoScale ? windowSize_ : designSize_;
+}
+
+Matrix Stage::toPixels() const
+{
+    const double width = windowSize_.width * pixelRatio_;
+    const double height = windowSize_.height * pixelRatio_;
+    const double fitX = width / size().width;
+    const double fitY = height / size().height;
+    if (mode_ == ScaleMode::NoScale || mode_ == ScaleMode::ExactFit)
+        return Matrix::scaling(fitX, fitY);
+
+    const bool all = mode_ == ScaleMode::ShowAll;
+    const double scale = all ? std::min(fitX, fitY) : std::max(fitX, fitY);
+    const double spareX = width - designSize_.width * scale;
+    const double spareY = height - designSize_.height * scale;
+    return {scale, 0, 0, scale, std::round(spareX / 2), std::round(all ? spareY / 2 : spareY)};
+}
+
+Matrix Stage::toWindow() const
+{
+    return toPixels().then(Matrix::scaling(1 / pixelRatio_, 1 / pixelRatio_));
+}
+
+/// The real pixels that show the stage: the window without its bars.
+Rect Stage::pixelArea() const
+{
+    const Rect content = toPixels().map(Rect{0, 0, size().width, size().height});
+    const Rect window{0, 0, windowSize_.width * pixelRatio_, windowSize_.height * pixelRatio_};
+    return Rect{std::round(content.x), std::round(content.y), std::round(content.width), std::round(content.height)}
+        .intersected(window.aligned());
+}
+
+void Stage::setScaleMode(ScaleMode mode)
+{
+    if (std::exchange(mode_, mode) != mode)
+        layoutChanged();
+}
+
+void Stage::windowResized(Size size, double pixelRatio)
+{
+    size = {std::max(size.width, 1.0), std::max(size.height, 1.0)};
+    if (size == windowSize_ && pixelRatio == pixelRatio_)
+        return;
+    windowSize_ = size;
+    pixelRatio_ = pixelRatio;
+    layoutChanged();
+}
+
+void Stage::layoutChanged()
+{
+    damage_ = {Rect{0, 0, windowSize_.width * pixelRatio_, windowSize_.height * pixelRatio_}.aligned()};
+    requestRepaint();
+    dispatchEvent(Event(RESIZE));
+}
+
+void Stage::requestRepaint()
+{
+    if (window_ && !std::exchange(repaintRequested_, true))
+        window_->requestRepaint();
+}
+
+void Stage::damage(const Rect& stageArea)
+{
+    if (stageArea.empty())
+        return;
+    Rect area = toPixels().map(stageArea).grown(DAMAGE_MARGIN).intersected(pixelArea()).aligned();
+    if (area.empty())
+        return;
+
+    const auto touches = [&](const Rect& other) {
+        return damage_.size() >= MAX_DAMAGED_AREAS || !other.intersected(area).empty();
+    };
+    for (auto other = std::ranges::find_if(damage_, touches); other != damage_.end();
+         other = std::ranges::find_if(damage_, touches)) {
+        area = area.united(*other);
+        damage_.erase(other);
+    }
+    damage_.push_back(area);
+    requestRepaint();
+}
+
+void Stage::noteChanging(Node& node)
+{
+    if (std::exchange(node.changing_, true))
+        return;
+    changingNodes_.insert(&node);
+    node.damageBounds();
+    requestRepaint();
+}
+
+bool Stage::forget(Node& node)
+{
+    if (std::exchange(node.changing_, false))
+        changingNodes_.erase(&node);
+    return input_.forget(node);
+}
+
+std::vector<Rect> Stage::takeDamage()
+{
+    for (Node* node : std::exchange(changingNodes_, {})) {
+        node->changing_ = false;
+        node->damageBounds();
+    }
+    repaintRequested_ = false;
+    return std::exchange(damage_, {});
+}
+
+void Stage::render(Canvas& canvas, const Rect& area)
+{
+    canvas.setState({.clip = area});
+    canvas.drawBox(area, {.fill = {{0, background_}}});
+    paint({canvas, {toPixels(), 1, area.intersected(pixelArea())}, density()});
+}
+
+Bitmap Stage::snapshot()
+{
+    Bitmap bitmap(windowSize_, {pixelRatio_, pixelRatio_});
+    const Rect area = bitmap.surface().area();
+    bitmap.paint({0, 0, windowSize_.width, windowSize_.height}, [&](Canvas& canvas) { render(canvas, area); });
+    pictureCache().trim();
+    return bitmap;
+}
+
+} // namespace rt

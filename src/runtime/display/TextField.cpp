@@ -1,0 +1,177 @@
+#include "runtime/display/TextField.h"
+
+#include "runtime/display/PaintContext.h"
+#include "runtime/display/TextEditor.h"
+
+#include <algorithm>
+
+namespace rt {
+
+TextField::TextField(TextFormat format, std::optional<Rect> box)
+    : format_(std::move(format)), runs_{{"", format_}}, box_(box)
+{
+}
+
+TextField::~TextField() = default;
+
+std::string TextField::text() const
+{
+    std::string all;
+    for (const TextRun& run : runs_)
+        all += run.text;
+    return all;
+}
+
+void TextField::setText(std::string_view text)
+{
+    if (runs_.size() == 1 && runs_.front().text == text && runs_.front().format == format_)
+        return;
+    restyle();
+    runs_ = {{std::string(text), format_}};
+}
+
+void TextField::appendText(std::string_view text, const std::optional<TextFormat>& format)
+{
+    restyle();
+    if (runs_.back().format == format.value_or(format_))
+        runs_.back().text += text;
+    else
+        runs_.push_back({std::string(text), format.value_or(format_)});
+}
+
+void TextField::setFormat(const TextFormat& format)
+{
+    format_ = format;
+    setText(text());
+}
+
+void TextField::setBox(std::optional<Rect> box)
+{
+    restyle();
+    box_ = box;
+}
+
+void TextField::setWordWrap(bool wrap)
+{
+    restyle();
+    wrap_ = wrap;
+}
+
+void TextField::setVerticalAlign(VerticalAlign align)
+{
+    redraw();
+    verticalAlign_ = align;
+}
+
+void TextField::setBoxStyle(BoxStyle style)
+{
+    redraw();
+    boxStyle_ = std::move(style);
+}
+
+void TextField::setScrolling()
+{
+    if (scrolledBack_)
+        return;
+    redraw();
+    scrolledBack_ = 0;
+    addEventListener(PointerEvent::WHEEL, [this](const PointerEvent& event) {
+        constexpr double STEP = 48;
+        redraw();
+        const double overflow = std::max(textSize().height - localBounds().height, 0.0);
+        scrolledBack_ = std::clamp(*scrolledBack_ + event.wheelSteps * STEP, 0.0, overflow);
+    }).detach();
+}
+
+void TextField::setInteraction(Interaction interaction)
+{
+    redraw();
+    editor_ = interaction == Interaction::None
+                  ? nullptr
+                  : std::make_unique<TextEditor>(*this, interaction == Interaction::Editable);
+}
+
+Rect TextField::localBounds() const
+{
+    return box_ ? *box_ : Rect{0, 0, textSize().width, textSize().height};
+}
+
+Rect TextField::paintedBounds() const
+{
+    // Letters may lean a little out of their line.
+    constexpr double OVERHANG = 2;
+    return localBounds().grown(std::max(runs_.front().format.outlineWidth + OVERHANG, boxStyle_.strokeWidth));
+}
+
+Node::Hit TextField::hitContent(Point point)
+{
+    if (!localBounds().contains(point))
+        return {};
+    const bool listens = editor_ || scrolledBack_ || hasEventListener(PointerEvent::CLICK);
+    return {true, listens ? this : nullptr};
+}
+
+const TextLayout& TextField::layout() const
+{
+    if (!layout_)
+        layout_ = graphics().layOut(runs_, box_ ? box_->width : 0, wrap_ && box_);
+    return *layout_;
+}
+
+Point TextField::textOrigin() const
+{
+    const Rect box = localBounds();
+    const double spare = box.height - textSize().height;
+    const double x = box.x - (editor_ ? editor_->scrollX() : 0);
+    if (scrolledBack_ && spare < 0)
+        return {x, box.y + std::min(spare + *scrolledBack_, 0.0)};
+    if (verticalAlign_ == VerticalAlign::Top)
+        return {x, box.y};
+    return {x, box.y + (verticalAlign_ == VerticalAlign::Middle ? spare / 2 : spare)};
+}
+
+void TextField::restyle()
+{
+    redraw();
+    layout_.reset();
+}
+
+void TextField::redraw()
+{
+    willChange();
+    pixels_.reset();
+}
+
+void TextField::draw(Canvas& canvas) const
+{
+    canvas.drawBox(localBounds(), boxStyle_);
+    if (editor_)
+        editor_->drawSelection(canvas, textOrigin());
+    canvas.drawText(layout(), textOrigin());
+}
+
+void TextField::paintContent(const PaintContext& context)
+{
+    const Rect area = paintedBounds();
+    if (!context.shows(area))
+        return;
+    if (!pixels_ || !context.suits(*pixels_)) {
+        pixels_ = context.createBitmap(area);
+        if (!pixels_) {
+            const Canvas::State& state = context.state;
+            context.canvas.setState({state.transform, state.opacity, state.clip.intersected(state.transform.map(area))});
+            draw(context.canvas);
+            return;
+        }
+        const Point density = pixels_->density();
+        const Matrix toPixels = Matrix::translation(-area.x, -area.y).then(Matrix::scaling(density.x, density.y));
+        const Rect clip = pixels_->surface().area();
+        pixels_->paint({0, 0, area.width, area.height}, [&](Canvas& canvas) {
+            canvas.setState({toPixels, 1, clip});
+            draw(canvas);
+        });
+    }
+    context.drawBitmap(*pixels_, {area.x, area.y});
+}
+
+} // namespace rt

@@ -1,0 +1,96 @@
+#include "runtime/media/PictureCache.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace rt {
+namespace {
+
+constexpr std::size_t LARGEST_IDLE_PICTURE = 512 << 10;
+constexpr std::size_t IDLE_BUDGET = 2 << 20;
+
+std::size_t bytesOf(const Surface& surface)
+{
+    return sizeof(std::uint32_t) * surface.size().width * surface.size().height;
+}
+
+/// The edges of the three stretches into which a border cuts a length.
+std::array<double, 4> cuts(double start, double length, double border)
+{
+    border = std::min(std::round(border), std::floor(length / 2));
+    return {start, start + border, start + length - border, start + length};
+}
+
+std::unique_ptr<Surface> renderSliced(const Surface& source, const Rect& from, double border, PixelSize size,
+                                      Point borderPixels)
+{
+    auto result = graphics().createSurface(size);
+    const auto canvas = result->paint();
+    canvas->setState({.clip = result->area()});
+    const auto fromX = cuts(from.x, from.width, border);
+    const auto fromY = cuts(from.y, from.height, border);
+    const auto toX = cuts(0, size.width, borderPixels.x);
+    const auto toY = cuts(0, size.height, borderPixels.y);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const auto cell = [&](const auto& xs, const auto& ys) {
+                return Rect{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+            };
+            const Rect to = cell(toX, toY);
+            if (to.empty() || cell(fromX, fromY).empty())
+                continue;
+            const auto piece = source.resampled(cell(fromX, fromY), toPixelSize(to.width, to.height));
+            canvas->drawSurface(*piece, piece->area(), to);
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+std::shared_ptr<const Surface> PictureCache::get(const std::shared_ptr<const Image>& image, const Rendition& rendition)
+{
+    const auto found = std::ranges::find_if(
+        entries_, [&](const Entry& entry) { return entry.rendition == rendition && entry.image.lock() == image; });
+    if (found != entries_.end())
+        entries_.splice(entries_.begin(), entries_, found);
+    else
+        entries_.push_front({image, rendition, render(image, rendition)});
+    return entries_.front().surface;
+}
+
+std::unique_ptr<Surface> PictureCache::render(const std::shared_ptr<const Image>& image, const Rendition& rendition)
+{
+    const Rect whole{0, 0, image->size().width, image->size().height};
+    if (rendition.crop == whole && rendition.slice == 0)
+        return graphics().decodePicture(image->bytes(), rendition.pixels);
+
+    const auto source = get(image, {whole, image->info().pixels});
+    const double density = image->info().density;
+    const Rect from = Matrix::scaling(density, density).map(rendition.crop);
+    if (rendition.slice == 0)
+        return source->resampled(from, rendition.pixels);
+    return renderSliced(*source, from, rendition.slice * density, rendition.pixels, rendition.slicePixels);
+}
+
+void PictureCache::trim()
+{
+    std::size_t idle = 0;
+    entries_.remove_if([&](const Entry& entry) {
+        if (entry.surface.use_count() > 1)
+            return false;
+        const std::size_t size = bytesOf(*entry.surface);
+        return entry.image.expired() || size > LARGEST_IDLE_PICTURE || (idle += size) > IDLE_BUDGET;
+    });
+}
+
+std::size_t PictureCache::bytes() const
+{
+    std::size_t total = 0;
+    for (const Entry& entry : entries_)
+        total += bytesOf(*entry.surface);
+    return total;
+}
+
+} // namespace rt

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "runtime/media/Image.h"
+
+#include <list>
+
+namespace rt {
+
+/// Pictures at the pixel sizes at which they are shown, so that each is decoded and filtered once.
+class PictureCache
+{
+public:
+    /// One way of showing an image.
+    struct Rendition
+    {
+        /// The part shown, in the image's design pixels.
+        Rect crop;
+        PixelSize pixels;
+        /// The border that is not stretched: its width in the image's design pixels, and its size in the result.
+        double slice = 0;
+        Point slicePixels;
+
+        bool operator==(const Rendition&) const = default;
+    };
+
+    /// The pixels stay cached for as long as somebody holds them.
+    std::shared_ptr<const Surface> get(const std::shared_ptr<const Image>& image, const Rendition& rendition);
+    /// Frees the large pictures that nobody holds, and all but the latest of the small ones.
+    void trim();
+
+    /// The memory of all that is decoded.
+    std::size_t bytes() const;
+
+private:
+    struct Entry
+    {
+        std::weak_ptr<const Image> image;
+        Rendition rendition;
+        std::shared_ptr<const Surface> surface;
+    };
+
+    std::unique_ptr<Surface> render(const std::shared_ptr<const Image>& image, const Rendition& rendition);
+
+    /// The latest first.
+    std::list<Entry> entries_;
+};
+
+PictureCache& pictureCache();
+
+} // namespace rt

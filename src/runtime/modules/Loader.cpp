@@ -1,0 +1,97 @@
+#include "runtime/modules/Loader.h"
+
+#include "runtime/base/Console.h"
+#include "runtime/display/Picture.h"
+#include "runtime/modules/Modules.h"
+#include "runtime/modules/SharedObject.h"
+#include "runtime/modules/Signature.h"
+#include "runtime/net/Fetch.h"
+#include "runtime/time/Scheduler.h"
+
+namespace rt {
+namespace {
+
+const std::string& bodyOf(const Reply& reply)
+{
+    if (!reply.ok())
+        throw std::runtime_error(reply.error);
+    return reply.body;
+}
+
+} // namespace
+
+Loader::~Loader()
+{
+    unload();
+}
+
+void Loader::load(std::string_view address, LoadOptions options)
+{
+    unload();
+    pending_ = fetch(address, [this, address = std::string(address), options](const Reply& reply) {
+        finish(address, [&] { openModule(bodyOf(reply), address, options); });
+    });
+}
+
+void Loader::loadBytes(std::string bytes, std::string_view address, LoadOptions options)
+{
+    unload();
+    pending_ = scheduler().after(Milliseconds(0), [this, bytes = std::move(bytes), address = std::string(address), options] {
+        finish(address, [&] { openModule(bytes, address, options); });
+    });
+}
+
+void Loader::loadPicture(std::string_view address)
+{
+    unload();
+    pending_ = fetch(address, [this, address = std::string(address)](const Reply& reply) {
+        finish(address, [&] { add<Picture>(Image::fromBytes(bodyOf(reply))); });
+    });
+}
+
+void Loader::unload()
+{
+    pending_.cancel();
+    if (const auto domain = std::exchange(domain_, nullptr); domain && !domain->silenced_)
+        modules().unload(domain);
+    content_.reset();
+    removeChildren();
+}
+
+void Loader::finish(const std::string& address, const std::function<void()>& build)
+{
+    const std::shared_ptr<Node> held = weak_from_this().lock();
+    LoaderEvent outcome(LoaderEvent::COMPLETE);
+    try {
+        build();
+    } catch (const std::exception& error) {
+        const std::string reason = error.what();
+        outcome = LoaderEvent(LoaderEvent::FAILED, reason.find(address) == reason.npos ? address + ": " + reason : reason);
+        unload();
+    }
+    dispatchEvent(outcome);
+}
+
+void Loader::openModule(std::string_view bytes, std::string_view address, LoadOptions options)
+{
+    Archive archive(bytes);
+    if (archive.has(SharedObject::FILE_NAME) && !isPackageAddress(address))
+        requireSignature(archive, modules().publicKey());
+
+    const auto domain = std::make_shared<Domain>(std::move(archive), options.joinHostDomain,
+                                                 [this](const std::exception& error) { reportUncaught(error); });
+    domain_ = domain;
+    modules().add(domain);
+    content_ = domain->start();
+    addChild(content_);
+}
+
+void Loader::reportUncaught(const std::exception& error)
+{
+    if (hasEventListener(LoaderEvent::UNCAUGHT_ERROR))
+        dispatchEvent(LoaderEvent(LoaderEvent::UNCAUGHT_ERROR, error.what()));
+    else
+        reportError(std::string("uncaught error in a module: ") + error.what());
+}
+
+} // namespace rt

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "runtime/modules/Element.h"
+#include "runtime/modules/Library.h"
+
+namespace rt {
+
+/// Reads scenes (docs/modules.md) into a library that already has its images. Failures are `std::runtime_error`s.
+class SceneReader
+{
+public:
+    explicit SceneReader(Library& library) : library_(library) {}
+
+    /// Takes note of a scene's symbols, styles and sounds.
+    void declare(const std::string& file, std::string_view xml);
+    /// Fills in the symbols of a declared scene.
+    void read(const std::string& file);
+
+private:
+    void readSymbol(const Element& element, Symbol& symbol, int depth);
+    void readFrame(const Element& element, Symbol& symbol, int& lastFrame, int depth);
+    ChildPlan readChild(const Element& element, int depth);
+    ChildPlan::OfClip readClip(const Element& element) const;
+    ChildPlan::OfClip readGroup(const Element& element, int depth);
+    ChildPlan::OfPicture readPicture(const Element& element) const;
+    ChildPlan::OfText readText(const Element& element) const;
+    void applyStyle(const Element& element, ChildPlan::OfText& text, int depth) const;
+    std::shared_ptr<const Image> image(const Element& element) const;
+
+    Library& library_;
+    Library::Table<pugi::xml_document> documents_;
+    Library::Table<Element> styles_;
+};
+
+} // namespace rt
