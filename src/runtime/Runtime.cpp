@@ -54,6 +54,7 @@ Runtime::~Runtime()
 {
     running->stage->removeChildren();
     running->modules.unloadAll();
+    running->ports.bridge.closeAll();
     delete running;
     running = nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "runtime/data/Descriptor.h"
 #include "runtime/device/SimulatedDevice.h"
+#include "runtime/device/System.h"
 #include "runtime/display/Stage.h"
 #include "runtime/media/Audio.h"
 #include "runtime/time/Clock.h"
@@ -96,6 +97,8 @@ public:
     std::vector<std::string> openedLinks;
     std::vector<std::shared_ptr<const PlayedSound>> sounds;
     std::optional<int> exitStatus;
+    /// When set, these stand for the machine's own.
+    std::optional<std::vector<rt::NetworkInterface>> networkInterfaces;
 
 private:
     struct Machine;

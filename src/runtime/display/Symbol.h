@@ -61,7 +61,7 @@ struct ChildPlan
         BoxStyle style;
     };
 
-    std::variant<OfClip, OfPicture, OfText, OfShape> content;
+    std::variant<OfClip, OfPicture, OfText, OfShape> content = OfClip{nullptr, {}, {}};
     /// The one frame that it stands on, or 0 for all.
     int frame = 0;
     std::string name;

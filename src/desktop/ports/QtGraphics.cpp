@@ -1,0 +1,99 @@
+#include "desktop/ports/QtGraphics.h"
+
+#include "desktop/ports/QtCanvas.h"
+#include "desktop/ports/QtTextLayout.h"
+
+#include <QBuffer>
+#include <QFontDatabase>
+#include <QImageReader>
+
+namespace desktop {
+namespace {
+
+constexpr std::string_view PNG_START = "\x89PNG";
+constexpr std::string_view JPEG_START = "\xFF\xD8";
+constexpr std::string_view JPEG_SCAN = "\xFF\xDA";
+constexpr std::string_view JPEG_END = "\xFF\xD9";
+constexpr int DOUBLE_DENSITY_DPI = 192;
+constexpr double METERS_PER_INCH = 0.0254;
+constexpr int MAX_PICTURE_PIXELS = 4096 * 4096;
+
+/// Reads PNG and JPEG alone, so that no outside file reaches any other of Qt's decoders.
+class PictureReader
+{
+public:
+    explicit PictureReader(std::string_view bytes) : isJpeg(bytes.starts_with(JPEG_START))
+    {
+        if (!isJpeg && !bytes.starts_with(PNG_START))
+            throw std::runtime_error("not a PNG or JPEG picture");
+        buffer_.setData(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        reader_.setDevice(&buffer_);
+        reader_.setFormat(isJpeg ? "jpeg" : "png");
+        reader_.setAutoDetectImageFormat(false);
+    }
+
+    QSize size() const { return reader_.size(); }
+
+    /// A JPEG is scaled while it is decoded, which saves most of the work.
+    QImage read(QSize wanted)
+    {
+        if (isJpeg)
+            reader_.setScaledSize(wanted);
+        const QImage image = reader_.read();
+        if (image.isNull())
+            throw std::runtime_error("the picture cannot be decoded");
+        return image;
+    }
+
+    const bool isJpeg;
+
+private:
+    QBuffer buffer_;
+    QImageReader reader_;
+};
+
+} // namespace
+
+std::unique_ptr<rt::Surface> QtGraphics::createSurface(rt::PixelSize size)
+{
+    QImage image(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0);
+    return std::make_unique<QtSurface>(std::move(image));
+}
+
+rt::PictureInfo QtGraphics::inspectPicture(std::string_view bytes)
+{
+    PictureReader reader(bytes);
+    const QSize size = reader.size();
+    if (size.isEmpty())
+        throw std::runtime_error("the picture cannot be decoded");
+    if (std::max(size.width(), size.height()) > rt::MAX_SURFACE_SIDE || size.width() * size.height() > MAX_PICTURE_PIXELS)
+        throw std::runtime_error("the picture is absurdly large");
+    // The decoder would fill what is missing with grey.
+    if (reader.isJpeg && bytes.find(JPEG_END, bytes.rfind(JPEG_SCAN)) == bytes.npos)
+        throw std::runtime_error("the picture is cut short");
+
+    const QImage trial = reader.read((size / 8).expandedTo({1, 1}));
+    const bool dense = qRound(trial.dotsPerMeterX() * METERS_PER_INCH) == DOUBLE_DENSITY_DPI;
+    return {{size.width(), size.height()}, dense ? 2 : 1};
+}
+
+std::unique_ptr<rt::Surface> QtGraphics::decodePicture(std::string_view bytes, rt::PixelSize size)
+{
+    auto surface = std::make_unique<QtSurface>(PictureReader(bytes).read({size.width, size.height}));
+    if (surface->size() == size)
+        return surface;
+    return surface->resampled(surface->area(), size);
+}
+
+std::unique_ptr<rt::TextLayout> QtGraphics::layOut(std::span<const rt::TextRun> runs, double width, bool wrap)
+{
+    return std::make_unique<QtTextLayout>(runs, width, wrap);
+}
+
+bool QtGraphics::registerFont(std::string_view bytes)
+{
+    return QFontDatabase::addApplicationFontFromData({bytes.data(), static_cast<qsizetype>(bytes.size())}) >= 0;
+}
+
+} // namespace desktop
