@@ -44,11 +44,13 @@ void RecordingConsole::write(Level level, std::string_view line)
     (level == Level::Error ? harness_.errors : harness_.consoleLines).emplace_back(line);
 }
 
-RecordingAudio::RecordingAudio(RuntimeHarness& harness) : harness_(harness), real_(std::make_unique<desktop::SdlAudio>())
+RecordingAudio::RecordingAudio(RuntimeHarness& harness)
+    : harness_(harness), real_(std::make_unique<desktop::SdlAudio>())
 {
 }
 
-std::shared_ptr<rt::Playback> RecordingAudio::play(const std::shared_ptr<const rt::Sound>& sound, double volume, int times)
+std::shared_ptr<rt::Playback> RecordingAudio::play(const std::shared_ptr<const rt::Sound>& sound, double volume,
+                                                   int times)
 {
     const auto record = std::make_shared<PlayedSound>(PlayedSound{sound->name, volume, volume, times});
     harness_.sounds.push_back(record);

@@ -5,6 +5,7 @@
 #include "runtime/base/Console.h"
 #include "support/RuntimeHarness.h"
 
+#include <QObject>
 #include <QPointer>
 
 namespace test {
@@ -43,7 +44,8 @@ class RecordingAudio final : public rt::Audio
 public:
     explicit RecordingAudio(RuntimeHarness& harness);
 
-    std::shared_ptr<rt::Playback> play(const std::shared_ptr<const rt::Sound>& sound, double volume, int times) override;
+    std::shared_ptr<rt::Playback> play(const std::shared_ptr<const rt::Sound>& sound, double volume,
+                                       int times) override;
     void forget(const rt::Sound& sound) override;
 
 private:

@@ -57,7 +57,8 @@ std::string QtSurface::encodeJpeg(int quality) const
 }
 
 QtCanvas::QtCanvas(QPaintDevice& device)
-    : painter_(&device), fromPixels_(QTransform::fromScale(1 / device.devicePixelRatio(), 1 / device.devicePixelRatio()))
+    : painter_(&device),
+      fromPixels_(QTransform::fromScale(1 / device.devicePixelRatio(), 1 / device.devicePixelRatio()))
 {
     painter_.setRenderHint(QPainter::SmoothPixmapTransform);
 }

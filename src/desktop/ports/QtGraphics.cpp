@@ -67,7 +67,8 @@ rt::PictureInfo QtGraphics::inspectPicture(std::string_view bytes)
     const QSize size = reader.size();
     if (size.isEmpty())
         throw std::runtime_error("the picture cannot be decoded");
-    if (std::max(size.width(), size.height()) > rt::MAX_SURFACE_SIDE || size.width() * size.height() > MAX_PICTURE_PIXELS)
+    if (std::max(size.width(), size.height()) > rt::MAX_SURFACE_SIDE ||
+        size.width() * size.height() > MAX_PICTURE_PIXELS)
         throw std::runtime_error("the picture is absurdly large");
     // The decoder would fill what is missing with grey.
     if (reader.isJpeg && bytes.find(JPEG_END, bytes.rfind(JPEG_SCAN)) == bytes.npos)

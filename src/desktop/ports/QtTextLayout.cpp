@@ -158,7 +158,8 @@ void QtTextLayout::drawLine(QPainter& painter, const QTextLine& line, bool outli
         for (const QGlyphRun& run : line.glyphRuns(from, to - from)) {
             if (outlines) {
                 const double width = 2 * bounded(format.outlineWidth, 0, 100);
-                painter.strokePath(pathOf(run), QPen(toQt(format.outline), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                painter.strokePath(pathOf(run),
+                                   QPen(toQt(format.outline), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             } else {
                 painter.fillPath(pathOf(run), fillFor(format, line, run.rawFont()));
             }

@@ -84,7 +84,8 @@ StageWidget::StageWidget(const rt::WindowOptions& options, rt::Stage& stage)
 
 void StageWidget::requestRepaint()
 {
-    QMetaObject::invokeMethod(this, [this] { repaintDamage(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { repaintDamage(); }, Qt::QueuedConnection);
 }
 
 void StageWidget::resize(rt::Size size)

@@ -43,8 +43,12 @@ Matrix Matrix::rotation(double degrees)
 Matrix Matrix::then(const Matrix& next) const
 {
     const Point origin = next.map(Point{tx, ty});
-    return {a * next.a + b * next.c, a * next.b + b * next.d, c * next.a + d * next.c,
-            c * next.b + d * next.d, origin.x,                origin.y};
+    return {a * next.a + b * next.c,
+            a * next.b + b * next.d,
+            c * next.a + d * next.c,
+            c * next.b + d * next.d,
+            origin.x,
+            origin.y};
 }
 
 std::optional<Matrix> Matrix::inverted() const

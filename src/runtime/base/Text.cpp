@@ -84,7 +84,8 @@ std::string formatNumber(double number)
 {
     std::array<char, 64> buffer;
     const double size = std::abs(number);
-    const auto format = size < 1e21 && (size >= 1e-6 || size == 0) ? std::chars_format::fixed : std::chars_format::general;
+    const auto format =
+        size < 1e21 && (size >= 1e-6 || size == 0) ? std::chars_format::fixed : std::chars_format::general;
     // Adding zero turns a negative zero into a plain one.
     return {buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), number + 0.0, format).ptr};
 }

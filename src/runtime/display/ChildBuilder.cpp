@@ -57,13 +57,15 @@ struct ContentBuilder
 
 void turnPageOnClick(Node& node, const std::string& label)
 {
-    node.addEventListener(PointerEvent::CLICK, [&node, label] {
-            for (Container* around = node.parent(); around; around = around->parent()) {
-                auto* clip = dynamic_cast<Clip*>(around);
-                if (const std::optional<int> frame = clip ? clip->findLabel(label) : std::nullopt)
-                    return clip->showFrame(*frame);
-            }
-        }).detach();
+    node.addEventListener(PointerEvent::CLICK,
+                          [&node, label] {
+                              for (Container* around = node.parent(); around; around = around->parent()) {
+                                  auto* clip = dynamic_cast<Clip*>(around);
+                                  if (const std::optional<int> frame = clip ? clip->findLabel(label) : std::nullopt)
+                                      return clip->showFrame(*frame);
+                              }
+                          })
+        .detach();
 }
 
 /// Moves by the difference to the last frame's swing, so that code may go on placing the node.

@@ -99,7 +99,8 @@ std::shared_ptr<Node> Container::childNamed(std::string_view name) const
 
 void Container::throwMissingChild(std::string_view name) const
 {
-    throw std::runtime_error("\"" + this->name() + "\" has no child \"" + std::string(name) + "\" of the expected kind");
+    throw std::runtime_error("\"" + this->name() + "\" has no child \"" + std::string(name) +
+                             "\" of the expected kind");
 }
 
 Rect Container::localBounds() const

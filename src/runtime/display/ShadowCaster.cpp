@@ -40,7 +40,8 @@ void boxBlur(std::span<std::uint32_t> coverage, int length, int step, int lineSt
         for (int at = 0; at < length; ++at)
             sums[at + 1] = sums[at] + first[at * step];
         for (int at = 0; at < length; ++at)
-            first[at * step] = (sums[std::min(at + radius + 1, length)] - sums[std::max(at - radius, 0)]) / (2 * radius + 1);
+            first[at * step] =
+                (sums[std::min(at + radius + 1, length)] - sums[std::max(at - radius, 0)]) / (2 * radius + 1);
     }
 }
 
@@ -101,8 +102,9 @@ void ShadowCaster::paint(Node& node, const PaintContext& context)
             const Point density = bitmap->density();
             const Matrix toPixels = Matrix::translation(-area.x, -area.y).then(Matrix::scaling(density.x, density.y));
             const Rect clip = bitmap->surface().area();
-            bitmap->paint({0, 0, area.width, area.height},
-                          [&](Canvas& canvas) { node.paintContent({canvas, {toPixels, 1, clip}, density}); });
+            bitmap->paint({0, 0, area.width, area.height}, [&](Canvas& canvas) {
+                node.paintContent({canvas, {toPixels, 1, clip}, density});
+            });
             turnIntoShadow(*bitmap, shadow);
             blurred_.push_back(*bitmap);
         }

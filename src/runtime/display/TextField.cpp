@@ -159,7 +159,8 @@ void TextField::paintContent(const PaintContext& context)
         pixels_ = context.createBitmap(area);
         if (!pixels_) {
             const Canvas::State& state = context.state;
-            context.canvas.setState({state.transform, state.opacity, state.clip.intersected(state.transform.map(area))});
+            context.canvas.setState(
+                {state.transform, state.opacity, state.clip.intersected(state.transform.map(area))});
             draw(context.canvas);
             return;
         }

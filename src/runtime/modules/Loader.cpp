@@ -36,9 +36,10 @@ void Loader::load(std::string_view address, LoadOptions options)
 void Loader::loadBytes(std::string bytes, std::string_view address, LoadOptions options)
 {
     unload();
-    pending_ = scheduler().after(Milliseconds(0), [this, bytes = std::move(bytes), address = std::string(address), options] {
-        finish(address, [&] { openModule(bytes, address, options); });
-    });
+    pending_ =
+        scheduler().after(Milliseconds(0), [this, bytes = std::move(bytes), address = std::string(address), options] {
+            finish(address, [&] { openModule(bytes, address, options); });
+        });
 }
 
 void Loader::loadPicture(std::string_view address)
@@ -66,7 +67,8 @@ void Loader::finish(const std::string& address, const std::function<void()>& bui
         build();
     } catch (const std::exception& error) {
         const std::string reason = error.what();
-        outcome = LoaderEvent(LoaderEvent::FAILED, reason.find(address) == reason.npos ? address + ": " + reason : reason);
+        outcome =
+            LoaderEvent(LoaderEvent::FAILED, reason.find(address) == reason.npos ? address + ": " + reason : reason);
         unload();
     }
     dispatchEvent(outcome);

@@ -60,8 +60,13 @@ ChildPlan::OfShape readRect(const Element& element)
 DropShadow readShadow(const Element& element)
 {
     const double blur = element.number("blur", 4);
-    return {element.color("color").value_or(Color{0, 0.5}), element.number("distance"), element.number("angle", 90),
-            blur, blur, element.number("strength", 1), 2};
+    return {element.color("color").value_or(Color{0, 0.5}),
+            element.number("distance"),
+            element.number("angle", 90),
+            blur,
+            blur,
+            element.number("strength", 1),
+            2};
 }
 
 Sway readSway(const Element& element)

@@ -75,9 +75,9 @@ int run(const CommandLine& options, char** argv)
     QtHttpClient http;
     PluginWebEngine web(installation.libraries());
     QtSystem system;
-    const rt::Runtime runtime({console, clock, graphics, windows, audio, http, web, system, device},
-                              {std::move(descriptor), "Mirebloom", installation.package(), Installation::dataHome(),
-                               std::random_device()()});
+    const rt::Runtime runtime(
+        {console, clock, graphics, windows, audio, http, web, system, device},
+        {std::move(descriptor), "Mirebloom", installation.package(), Installation::dataHome(), std::random_device()()});
 
     const TerminationSignals terminationSignals;
     const QObject whileRunning;
