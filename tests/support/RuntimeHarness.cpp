@@ -42,8 +42,14 @@ void startQt()
 
 void linkFiles(const fs::path& from, const fs::path& to)
 {
-    if (fs::exists(from))
-        fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    fs::create_directories(to);
+    std::error_code noSuchFolder;
+    for (const fs::directory_entry& entry : fs::directory_iterator(from, noSuchFolder)) {
+        if (entry.is_directory())
+            linkFiles(entry, to / entry.path().filename());
+        else
+            fs::create_symlink(entry, to / entry.path().filename());
+    }
 }
 
 std::shared_ptr<rt::Node> findIn(const rt::Node& top, std::span<const std::string> names)
