@@ -16,7 +16,8 @@ Scheduler::Scheduler(Clock& clock) : clock_(clock), queue_(std::make_shared<Queu
 Subscription Scheduler::after(Milliseconds delay, Action action)
 {
     const Turn turn{clock_.now() + std::clamp(delay, Milliseconds(0), LONGEST_DELAY), turns_++};
-    if (queue_->emplace(turn, std::move(action)).first == queue_->begin())
+    queue_->emplace(turn, std::move(action));
+    if (queue_->begin()->first == turn)
         clock_.wakeAt(turn.first);
     return Subscription([pending = std::weak_ptr(queue_), turn] {
         if (const auto queue = pending.lock())
