@@ -17,7 +17,7 @@ corner = group(*(group(leaf(21), rotate=angle) for angle in (86, 181)),
                at=(6.8, 6.8))
 
 picture(SIZE, SIZE,
-        rect(*pane, linear("#0f1c33d8", "#0a1d28e0")),
+        rect(*pane, linear("#06142fe0", "#021c2be4")),
         clipped(rect(*pane, "#000000"), rect(*pane, stroke="#02050c", line=14, opacity=0.6, filter=blur(5))),
         rim(*box, RADIUS, 3.2),
         *(group(corner, at=(x, y), scale=(1 if x == LEFT else -1, 1 if y == TOP else -1))

@@ -1,6 +1,6 @@
 """A piece's animation as one picture: its frames side by side."""
 
-from kit import clipped, define, group, picture, rect, tag
+from kit import clipped, define, group, rect, sheet, tag
 
 from .gems import GEMS
 from .powerups import POWER_UPS
@@ -17,11 +17,11 @@ def fewer_shades(levels):
     return define("filter", tag("feComponentTransfer", *channels), color_interpolation_filters="sRGB")
 
 
-def side_by_side(drawings):
+def in_cell(piece, phase):
+    """A frame that is gone in an instant needs fewer shades than the piece at rest."""
     cell = rect(-CELL / 2, -CELL / 2, CELL, CELL, fill="#000000")
-    cells = [group(clipped(cell, drawing), at=(CELL * (index + 0.5), CELL / 2)) for index, drawing in enumerate(drawings)]
-    picture(CELL * len(cells), CELL, group(*cells, filter=fewer_shades(36)))
+    return clipped(cell, group(piece.draw(phase), filter=fewer_shades(22 if phase else 44)))
 
 
 def strip(name):
-    side_by_side(PIECES[name].draw(index / FRAMES) for index in range(FRAMES))
+    sheet(CELL, CELL, (in_cell(PIECES[name], index / FRAMES) for index in range(FRAMES)))

@@ -1,5 +1,6 @@
 """Every piece at rest, so that an illustration decodes one picture instead of each piece's whole animation."""
 
-from game.board.art.strip import PIECES, side_by_side
+from game.board.art.strip import CELL, PIECES, in_cell
+from kit import sheet
 
-side_by_side(piece.draw(0) for piece in PIECES.values())
+sheet(CELL, CELL, (in_cell(piece, 0) for piece in PIECES.values()))
