@@ -1,0 +1,21 @@
+#pragma once
+
+#include "runtime/events/Subscription.h"
+
+namespace host {
+
+// The steps of start-up that set up a service of the device. Each does its work only where the device has the service,
+// and logs a failure in place of throwing it.
+
+/// By setting `rat`.
+void setUpRatingPrompt();
+
+/// Logs the notifications that arrive, for as long as the result is kept.
+rt::Subscriptions setUpLocalNotifications();
+
+/// By setting `loc`.
+void scheduleTestNotification();
+
+void probeAudioEnhancement();
+
+} // namespace host
