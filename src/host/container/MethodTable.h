@@ -86,9 +86,7 @@ private:
     void addTyped(const std::string& name, std::function<Result(Params...)> function, rt::Value::List defaults)
     {
         const auto run = [function](const rt::Value::List& arguments) -> rt::Value {
-            [[maybe_unused]] std::size_t next = 0;
-            // Braces convert from left to right.
-            std::tuple<std::decay_t<Params>...> typed{convert<std::decay_t<Params>>(arguments, next++)...};
+            auto typed = convertAll<std::decay_t<Params>...>(arguments, std::index_sequence_for<Params...>());
             if constexpr (std::is_void_v<Result>) {
                 std::apply(function, typed);
                 return {};
@@ -97,6 +95,12 @@ private:
             }
         };
         methods_[name] = {sizeof...(Params), std::move(defaults), run};
+    }
+
+    template <class... Types, std::size_t... INDEX>
+    static std::tuple<Types...> convertAll([[maybe_unused]] const rt::Value::List& arguments, std::index_sequence<INDEX...>)
+    {
+        return {convert<Types>(arguments, INDEX)...};
     }
 
     template <class T>
