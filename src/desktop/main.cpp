@@ -9,6 +9,7 @@
 #include "desktop/program/CommandLine.h"
 #include "desktop/program/Installation.h"
 #include "desktop/program/TerminationSignals.h"
+#include "host/app/QFGameWrapper.h"
 #include "runtime/Runtime.h"
 #include "runtime/device/Application.h"
 #include "runtime/device/SimulatedDevice.h"
@@ -78,6 +79,8 @@ int run(const CommandLine& options, char** argv)
     const rt::Runtime runtime(
         {console, clock, graphics, windows, audio, http, web, system, device},
         {std::move(descriptor), "Mirebloom", installation.package(), Installation::dataHome(), std::random_device()()});
+
+    const host::OwnedNode<> hostApplication(rt::stage().add<host::QFGameWrapper>());
 
     const TerminationSignals terminationSignals;
     const QObject whileRunning;

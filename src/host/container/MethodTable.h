@@ -98,7 +98,8 @@ private:
     }
 
     template <class... Types, std::size_t... INDEX>
-    static std::tuple<Types...> convertAll([[maybe_unused]] const rt::Value::List& arguments, std::index_sequence<INDEX...>)
+    static std::tuple<Types...> convertAll([[maybe_unused]] const rt::Value::List& arguments,
+                                           std::index_sequence<INDEX...>)
     {
         return {convert<Types>(arguments, INDEX)...};
     }
