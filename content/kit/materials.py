@@ -6,7 +6,7 @@ from .palette import CREAM, GOLD, GOLD_DARK, GOLD_LIGHT, INK
 from .svg import blur, circle, clipped, group, linear, path, polar, polygon, rect, shadowed, star_outline
 
 # A face's colours from top to bottom, at rest and under the pointer.
-WALNUT = (("#7d4a2e", "#55301f", "#3a1f18"), ("#b06f3c", "#7f4927", "#57301d"))
+WALNUT = (("#8a4a24", "#5e2f18", "#3f1d12"), ("#c0742f", "#8c4a1f", "#602f17"))
 JADE = (("#6fdc78", "#23994f", "#0e6242"), ("#a6f58c", "#3dbd5c", "#178250"))
 
 
@@ -53,7 +53,7 @@ def plaque(x, y, width, height, radius, tones=WALNUT[0], grain=1.0):
     face = rect(x, y, width, height, radius, "#000000")
     inset = 7
     gloss = rect(x + inset + 2, y + inset, width - 2 * inset - 4, min(height * 0.42, 30), max(radius - inset - 3, 2),
-                 linear("#ffffff48", "#ffffff04"))
+                 linear("#ffe6a84c", "#ffe6a804"))
     hollow = rect(x + 3, y + 4, width - 6, height - 8, radius - 3, stroke="#000000", line=6, opacity=0.55,
                   filter=blur(2.2))
     return (shadowed(face, drop=2.5, soft=1.6, opacity=0.7) + wood(x, y, width, height, radius, tones, grain)

@@ -9,22 +9,23 @@ def button(name, material, width, height=72, size=24, broadcasts=True):
     def face(suffix):
         return image(f"kit/{material}{suffix}.png", width=width, height=height, slice=29)
 
-    zoom = size / 27
-    icon_end = 22 + 40 * zoom
+    zoom = min(size / 27, 1.25)
+    margin = height / 3
+    icon_end = margin + 38 * zoom
     frames = [tag("frame", face(suffix), label=label, stop="true") for label, suffix in (("out", ""), ("over", "-lit"))]
     return tag("symbol",
                *(frames if broadcasts else [face("")]),
-               clip("icon", 24 + 20 * zoom - width / 2, -1, name="icon", scale=zoom, pointer="false"),
-               text("", "kitWord", (icon_end - 20) / 2, -1, width - icon_end - 20, height - 16, name="word", size=size),
+               clip("icon", margin + 20 * zoom - width / 2, -1, name="icon", scale=zoom, pointer="false"),
+               text("", "kitWord", (icon_end - margin) / 2, -1, width - icon_end - margin, height - 16, name="word", size=size),
                name=name, class_="BtnClass" if broadcasts else None)
 
 
 scene(
-    button("playButton", "jade", 270, 96, size=42),
+    button("playButton", "jade", 250, 96, size=46),
     button("continueButton", "jade", 280, 84, size=31),
     button("menuButton", "button", 196),
-    button("wideButton", "button", 236, 64, size=21),
-    button("visitSiteClip2", "button", 236, 64, size=21),
+    button("wideButton", "button", 240, 64, size=21),
+    button("visitSiteClip2", "button", 240, 64, size=21),
     button("plainButton", "button", 176, broadcasts=False),
     button("plainJadeButton", "jade", 176, broadcasts=False),
 )

@@ -110,7 +110,7 @@ def stars():
         return (well(652, y, 380, 72) + clip("ratingStar", 504, y, frame=2, scale=0.48)
                 + text(words, "kitText", 690, y, 290, 60, align="left", valign="middle"))
 
-    sparkles = (cell("shell/art/pointers.png", 2, 64, 64, x, y, scale=scale)
+    sparkles = (clip("glint", x, y, scale=scale)
                 for x, y, scale in ((288, 334, 0.8), (332, 372, 0.6), (330, 330, 0.4), (292, 380, 0.35)))
     return page(
         "Hints and stars",

@@ -52,15 +52,17 @@ def page_dots(page, pages):
 def paged_screen(title, pages, *, name, class_, background, holder, arrows):
     """A screen that shows one of several pages on the panel. The last three are its children's instance names."""
     frames = (tag("frame", page, page_dots(index, len(pages))) for index, page in enumerate(pages))
-    return tag("symbol",
-               clip("LOCATIONBACKGROUNDS", 0, 600, name=background, frame=15),
-               clip("sceneBackClip", name="sceneBack", pointer="false"),
-               clip("pagePanel"),
-               heading(title, 84),
-               tag("group", *frames, name=holder),
-               clip("previousArrow", 72, 335, name=arrows[0], hand="true"),
-               clip("nextArrow", 952, 335, name=arrows[1], hand="true"),
-               name=name, class_=class_)
+    book = tag("symbol", *frames, name=f"{holder}Clip")
+    return book + tag(
+        "symbol",
+        clip("LOCATIONBACKGROUNDS", 0, 600, name=background, frame=15),
+        clip("sceneBackClip", name="sceneBack", pointer="false"),
+        clip("pagePanel"),
+        heading(title, 84),
+        clip(f"{holder}Clip", name=holder),
+        clip("previousArrow", 72, 335, name=arrows[0], hand="true"),
+        clip("nextArrow", 952, 335, name=arrows[1], hand="true"),
+        name=name, class_=class_)
 
 
 def medal_picture(index, x=0, y=0, **attributes):

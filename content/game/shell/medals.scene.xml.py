@@ -5,7 +5,7 @@ from layout import medal_picture, paged_screen, scene, text, well
 
 MEDALS = [
     ("First\\nSprout", "Complete\\nlevel 1."),
-    ("Lily\\nHopper", "Complete 10 levels in a row without leaving one."),
+    ("Lily\\nHopper", "Complete 10\\nlevels in a row,\\nleaving none."),
     ("Firefly\\nFriend", "Complete\\nlevel 40."),
     ("Fen\\nDweller", "Complete\\nlevel 80."),
     ("Frost\\nWalker", "Complete\\nlevel 120."),
@@ -17,7 +17,7 @@ MEDALS = [
     ("Busy\\nWings", "Make 4,000 swaps."),
     ("First\\nSpark", "Fire your first\\npower-up."),
     ("Four\\nWinds", "Fire all four\\nkinds of\\npower-up."),
-    ("Chain\\nReaction", "Set off 100 power-ups with other power-ups."),
+    ("Chain\\nReaction", "Set off 100\\npower-ups with\\nother power-ups."),
     ("Wise\\nOwl", "Complete 50 levels in a row without a hint."),
     ("Marsh\\nMonarch", "Reach a score of 10,000,000\\nin one sitting."),
 ]
@@ -28,7 +28,7 @@ def card(index):
     x = 512 + (index % 4 - 1.5) * 170
     return (well(x, 335, 162, 394)
             + tag("group", medal_picture(index), name=f"achievement{index + 1}", x=x, y=249)
-            + text(name, "kitHeading", x, 396, 152, 64, size=23)
+            + text(name, "kitHeading", x, 394, 152, 64, size=23, leading=-4)
             + text(rule, "kitText", x, 484, 148, 96, size=19))
 
 

@@ -1,4 +1,4 @@
-"""The marks on the help pages: an arrow to the right, a pointing hand and a hint's sparkle."""
+"""Small marks: an arrow to the right, a pointing hand and a glint."""
 
 from kit import INK, gilded, group, linear, path, shadowed, sheet, sparkle
 

@@ -30,5 +30,5 @@ picture(
     shadowed(mirrored(thicket()), group(lily(100), at=(0, -22)), mirrored(vine()), drop=3, soft=3),
     group(lettering("Mirebloom", 105), at=(0, 60)),
     shadowed(group(lily(30), at=(0, 112))),
-    *(sparkle(*place) for place in ((-288, -14, 15), (-22, -15, 9), (256, 10, 12), (92, -104, 8), (-104, -92, 6))),
+    *(sparkle(*place) for place in ((-22, -15, 9), (92, -104, 8), (-104, -92, 6))),
     centred=True)
