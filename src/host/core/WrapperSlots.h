@@ -35,6 +35,14 @@ public:
         return *service;
     }
 
+    /// The one service of its kind, which is made now if nothing has made it yet.
+    template <class Service>
+    Service& ensure()
+    {
+        Service* made = rt::Singleton<Service>::getInstance();
+        return made ? *made : own<Service>();
+    }
+
     bool isLandscape() const { return ORIENTATION == "landscape"; }
 
     /// "landscape" when the stage was wider than high at the start, otherwise "portrait".

@@ -15,8 +15,7 @@ TrackingManager::TrackingManager()
 
 TrackingManager& TrackingManager::getInstance()
 {
-    TrackingManager* made = Singleton::getInstance();
-    return made ? *made : wrapper().own<TrackingManager>();
+    return wrapper().ensure<TrackingManager>();
 }
 
 void TrackingManager::trackCustomEvent(const std::string& name)

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "host/ui/OwnedNode.h"
+#include "runtime/display/Container.h"
+
+namespace host {
+
+/// A picture to tap that a service lays over the game's main menu.
+class MenuButton
+{
+public:
+    /// `picture` names a file of the package's folder "buttons", without its ending, and becomes the node's name.
+    MenuButton(const std::string& picture, rt::Action onTap);
+
+    rt::Container& node() const { return *node_; }
+
+    /// In the main menu it goes on top of the stage; in any other state it leaves.
+    void followGameState(std::string_view gameState) const;
+
+private:
+    OwnedNode<rt::Container> node_;
+    rt::Subscription taps_;
+};
+
+} // namespace host

@@ -1,0 +1,49 @@
+#include "host/ui/HostScene.h"
+
+#include "host/core/FileStorage.h"
+#include "host/core/WrapperSlots.h"
+#include "host/ui/Screen.h"
+#include "runtime/display/Stage.h"
+
+namespace host {
+
+HostScene::HostScene(std::string_view name, rt::Callback<void(rt::Container&)> onLoaded, rt::Action onFailed)
+    : loader_(std::make_shared<rt::Loader>())
+{
+    loading_ += loader_->addEventListener(rt::LoaderEvent::COMPLETE, [this, onLoaded] {
+        scaleOverlayToStage(*loader_->content());
+        onLoaded(*loader_->content());
+    });
+    loading_ += loader_->addEventListener(rt::LoaderEvent::FAILED, std::move(onFailed));
+
+    const std::string file = std::string(name) + (wrapper().isLandscape() ? "-l" : "-p") + rt::MODULE_EXTENSION;
+    loader_->load(FileStorage::getFilePath(file), {.joinHostDomain = true});
+}
+
+void HostScene::show()
+{
+    if (!loaded())
+        return;
+    scaleOverlayToStage(*loader_->content());
+    rt::stage().addChild(loader_.get());
+}
+
+std::vector<const rt::Container*> firstChildChain(const rt::Container& root)
+{
+    std::vector<const rt::Container*> chain;
+    for (const rt::Container* link = &root; link;) {
+        chain.push_back(link);
+        link = link->children().empty() ? nullptr : dynamic_cast<const rt::Container*>(link->children().front().get());
+    }
+    return chain;
+}
+
+std::vector<std::shared_ptr<rt::Node>> reachableChildren(const rt::Container& root)
+{
+    std::vector<std::shared_ptr<rt::Node>> found;
+    for (const rt::Container* link : firstChildChain(root))
+        found.insert(found.begin(), link->children().begin(), link->children().end());
+    return found;
+}
+
+} // namespace host
