@@ -1,0 +1,44 @@
+# `make` builds, `make run` plays and `make test` tests. The last two first install what is missing of packages.txt.
+
+PREFIX ?= /usr/local
+PRESET ?= release
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find src tests bench -name '*.h' -o -name '*.cpp')
+
+.NOTPARALLEL:
+.PHONY: all run test bench install packages format check-format tidy clean
+
+all: build/$(PRESET)/build.ninja
+	cmake --build --preset $(PRESET) --target mirebloom
+
+run: packages all
+	build/$(PRESET)/bin/mirebloom $(ARGS)
+
+test: packages build/$(PRESET)/build.ninja
+	cmake --build --preset $(PRESET)
+	ctest --preset $(PRESET) --parallel $(JOBS)
+
+bench: packages build/release/build.ninja
+	cmake --build --preset release --target bench
+	build/release/bin/mirebloom-bench
+
+install: all
+	DESTDIR="$(DESTDIR)" cmake --install build/$(PRESET) --prefix "$(PREFIX)" --strip
+
+packages:
+	@sh cmake/install-packages.sh packages.txt
+
+format:
+	@clang-format -i $(SOURCES)
+
+check-format:
+	@clang-format --dry-run --Werror $(SOURCES)
+
+tidy: packages build/dev/build.ninja
+	run-clang-tidy -quiet -p build/dev -j $(JOBS) '$(CURDIR)/src/'
+
+clean:
+	rm -rf build
+
+build/%/build.ninja:
+	cmake --preset $*

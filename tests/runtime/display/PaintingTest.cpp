@@ -1,0 +1,180 @@
+#include "runtime/base/Random.h"
+#include "runtime/display/BitmapView.h"
+#include "runtime/display/Picture.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/TextField.h"
+#include "runtime/media/PictureCache.h"
+#include "support/ModuleFiles.h"
+#include "support/RuntimeHarness.h"
+
+#include <gmock/gmock.h>
+
+namespace test {
+namespace {
+
+constexpr std::uint32_t BLACK = 0xFF000000;
+constexpr std::uint32_t RED = 0xFFFF0000;
+
+class Painting : public testing::Test, public RuntimeHarness
+{
+protected:
+    Painting() { startRuntime(); }
+
+    static std::uint32_t pixel(rt::Point point) { return rt::stage().snapshot().pixel(point); }
+};
+
+TEST_F(Painting, EachScaleModePlacesTheDesignScreen)
+{
+    struct Case
+    {
+        rt::ScaleMode mode;
+        rt::Size stage;
+        rt::Rect inWindow;
+    };
+    resizeWindow({1024, 300});
+    for (const Case& c : {Case{rt::ScaleMode::ShowAll, {1024, 600}, {256, 0, 512, 300}},
+                          Case{rt::ScaleMode::NoBorder, {1024, 600}, {0, -300, 1024, 600}},
+                          Case{rt::ScaleMode::ExactFit, {1024, 600}, {0, 0, 1024, 300}},
+                          Case{rt::ScaleMode::NoScale, {1024, 300}, {0, 0, 1024, 600}}}) {
+        rt::stage().setScaleMode(c.mode);
+        EXPECT_EQ(rt::stage().size(), c.stage) << toString(c.mode);
+        EXPECT_EQ(rt::stage().toWindow().map(rt::Rect{0, 0, 1024, 600}), c.inWindow) << toString(c.mode);
+    }
+
+    rt::stage().setScaleMode(rt::ScaleMode::ShowAll);
+    rt::stage().add<rt::Shape>(rt::Rect{-500, 0, 2000, 600}, rt::Color{0xFF0000});
+    EXPECT_EQ(pixel({255, 10}), BLACK) << "nothing shows in the bars";
+    EXPECT_EQ(pixel({256, 10}), RED);
+
+    startRuntime({.id = "portrait", .aspectRatio = "portrait"});
+    EXPECT_EQ(rt::stage().size(), (rt::Size{600, 1024}));
+}
+
+TEST_F(Painting, AFrameInWhichNothingChangedPaintsNothing)
+{
+    const auto box = rt::stage().add<rt::Shape>(rt::Rect{0, 0, 10, 10}, rt::Color{0xFF0000});
+    const auto hidden = rt::stage().add<rt::Shape>(rt::Rect{0, 0, 10, 10}, rt::Color{0xFF0000});
+    hidden->setVisible(false);
+    rt::stage().takeDamage();
+
+    box->setPosition(0, 0);
+    hidden->tween({.seconds = 1, .x = 100});
+    advanceFrames(5);
+    EXPECT_THAT(rt::stage().takeDamage(), testing::IsEmpty());
+
+    box->setPosition(500, 500);
+    EXPECT_THAT(rt::stage().takeDamage(), testing::Each(testing::Field(&rt::Rect::width, testing::Lt(20))));
+}
+
+TEST_F(Painting, RepaintingOnlyTheDamageGivesTheSamePixelsAsRepaintingAll)
+{
+    resizeWindow({700, 410});
+    rt::Bitmap bitmap({80, 80}, rt::stage().density());
+    const auto left = rt::stage().add<rt::Container>();
+    const auto right = rt::stage().add<rt::Container>();
+    const auto text = left->add<rt::TextField>(rt::TextFormat{.size = 30, .color = {0xFFFFFF}, .outlineWidth = 3});
+    const std::vector<std::shared_ptr<rt::Node>> nodes{
+        text,
+        left->add<rt::Shape>(rt::Rect{0, 0, 60, 40}, rt::Color{0x00FF00}),
+        right->add<rt::Picture>(rt::Image::fromBytes(plainJpeg({50, 50}, {0x0000FF}))),
+        right->add<rt::BitmapView>(bitmap),
+        left,
+        right};
+    right->setShadows({{.color = {0xFFFF00}, .distance = 12}});
+    const auto pick = [](std::size_t count) { return static_cast<std::size_t>(rt::random() * count); };
+    const std::vector<std::function<void(rt::Node&)>> changes{
+        [](rt::Node& node) { node.setPosition(rt::random() * 300, rt::random() * 200); },
+        [](rt::Node& node) { node.setScale(0.5 + rt::random()); },
+        [](rt::Node& node) { node.setVisible(rt::random() < 0.8); },
+        [](rt::Node& node) { node.setAlpha(rt::random() * 2); },
+        [&](rt::Node&) { text->setText(std::string(pick(6), 'W')); },
+        [&](rt::Node&) { (pick(2) ? left : right)->addChild(nodes[pick(4)]); },
+        [&](rt::Node&) { nodes[pick(4)]->removeFromParent(); },
+        [&](rt::Node&) { nodes[1]->drawInto(bitmap, rt::Matrix::translation(pick(70), pick(70))); },
+        [&](rt::Node&) { bitmap.clear(); },
+    };
+
+    rt::Bitmap window = rt::stage().snapshot();
+    for (int frame = 0; frame < 150; ++frame) {
+        for (std::size_t count = 1 + pick(3); count > 0; --count)
+            changes[pick(changes.size())](*nodes[pick(nodes.size())]);
+        for (const rt::Rect& area : rt::stage().takeDamage())
+            window.paint(area, [&](rt::Canvas& canvas) { rt::stage().render(canvas, area); });
+
+        // Filtering may round differently when it starts from another edge.
+        const auto alike = [](std::uint32_t a, std::uint32_t b) {
+            const auto near = [&](int shift) { return std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) < 24; };
+            return a == b || (near(0) && near(8) && near(16));
+        };
+        ASSERT_TRUE(std::ranges::equal(window.surface().pixels(), rt::stage().snapshot().surface().pixels(), alike))
+            << "frame " << frame;
+    }
+}
+
+TEST_F(Painting, OpacityClippingAndShadowsShow)
+{
+    const auto group = rt::stage().add<rt::Container>();
+    const auto box = group->add<rt::Shape>(rt::Rect{100, 100, 50, 50}, rt::Color{0xFFFFFF});
+    box->setShadows({{.color = {0xFF0000}, .distance = 60, .angle = 0}});
+    EXPECT_EQ(pixel({185, 125}), RED);
+    EXPECT_THAT(pixel({210, 125}), testing::AllOf(testing::Gt(BLACK), testing::Lt(RED))) << "its edge is soft";
+
+    group->setAlpha(0.5);
+    box->setAlpha(0.5);
+    EXPECT_NEAR(pixel({125, 125}) & 0xFF, 64, 2);
+    group->setClipRect(rt::Rect{0, 0, 120, 600});
+    EXPECT_EQ(pixel({125, 125}), BLACK);
+}
+
+TEST_F(Painting, ABitmapTakesCopiesAndTransformedDrawsAtAnyDensity)
+{
+    rt::Bitmap source({10, 10}, {2, 2});
+    rt::Shape({0, 0, 5, 10}, rt::Color{0xFF0000}).drawInto(source);
+    rt::Bitmap target({100, 100}, {2, 2});
+    target.copyPixels(source, {20, 20});
+    target.draw(source, {0, 0, 10, 10}, rt::Matrix::scaling(-2, 2).then(rt::Matrix::translation(80, 0)));
+    EXPECT_EQ(target.pixel({24.5, 25}), RED);
+    EXPECT_EQ(target.pixel({25, 25}), 0U);
+    EXPECT_EQ(target.pixel({75, 15}), RED);
+    EXPECT_EQ(target.pixel({65, 15}), 0U);
+
+    target.clear();
+    EXPECT_THAT(target.surface().pixels(), testing::Each(0U));
+}
+
+TEST_F(Painting, ALargePictureIsHeldDecodedOnlyWhileItIsShown)
+{
+    const auto picture = rt::stage().add<rt::Picture>(rt::Image::fromBytes(plainJpeg({2048, 1200}, {0x808080})));
+    picture->setScale(0.5);
+    rt::stage().snapshot();
+    EXPECT_EQ(rt::pictureCache().bytes(), 1024U * 600 * 4);
+
+    picture->removeFromParent();
+    rt::stage().snapshot();
+    EXPECT_EQ(rt::pictureCache().bytes(), 0U);
+}
+
+TEST_F(Painting, TextWrapsInItsBoxAndAbsurdNumbersAreSurvived)
+{
+    const auto field = rt::stage().add<rt::TextField>(rt::TextFormat{.size = 20}, rt::Rect{0, 0, 80, 200});
+    field->setText("three small words");
+    const rt::Size oneLine = field->textSize();
+    field->setWordWrap(true);
+    EXPECT_LE(field->textSize().width, 80);
+    EXPECT_NEAR(field->textSize().height, 3 * oneLine.height, 1);
+
+    const auto picture = rt::stage().add<rt::Picture>(rt::Image::fromBytes(plainJpeg({8, 8}, {0})));
+    for (const double absurd : {1e300, -1e300, 1e-300, std::nan("")}) {
+        field->setFormat({.size = absurd, .leading = absurd, .outlineWidth = absurd});
+        field->setBox(rt::Rect{0, 0, absurd, absurd});
+        field->setShadows(
+            {{.distance = absurd, .angle = absurd, .blurX = absurd, .strength = absurd, .quality = 9999}});
+        picture->setScale(absurd);
+        rt::stage().add<rt::Shape>(rt::Rect{0, 0, absurd, absurd}, rt::Color{0, absurd});
+        rt::stage().takeDamage();
+        rt::stage().snapshot();
+    }
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,247 @@
+#include "../../content/Probe.h"
+#include "runtime/base/Text.h"
+#include "runtime/display/Picture.h"
+#include "runtime/modules/Loader.h"
+#include "runtime/net/Fetch.h"
+#include "runtime/storage/Folder.h"
+#include "support/ModuleFiles.h"
+#include "support/RuntimeHarness.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace test {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Module : public testing::Test, public RuntimeHarness
+{
+protected:
+    Module()
+    {
+        startRuntime();
+        loader = rt::stage().add<rt::Loader>();
+        listeners += loader->addEventListener(rt::LoaderEvent::COMPLETE, [this] { outcome = "complete"; });
+        listeners += loader->addEventListener(rt::LoaderEvent::FAILED, [this](auto& event) { outcome = event.text; });
+    }
+
+    std::string load(const std::string& address)
+    {
+        outcome.clear();
+        loader->load(address);
+        advance(0ms);
+        return outcome;
+    }
+    std::string loadBytes(const std::string& bytes)
+    {
+        putInPackage("made.qfm", bytes);
+        return load("made.qfm");
+    }
+    std::string loadScene(const std::string& symbols) { return loadBytes(packModule(sceneModule(symbols))); }
+    Probe& probe() { return *loader->domain()->find<Probe>("Probe"); }
+
+    static int mappedModules()
+    {
+        std::ifstream maps("/proc/self/maps");
+        int count = 0;
+        for (std::string line; std::getline(maps, line);)
+            count += line.find("mirebloom-module") != line.npos && line.find("r-xp") != line.npos;
+        return count;
+    }
+    static auto openFiles() { return std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd")); }
+
+    std::shared_ptr<rt::Loader> loader;
+    rt::Subscriptions listeners;
+    std::string outcome;
+};
+
+TEST_F(Module, CodeAndArtAreClickedAndDrawnSharpInADoubledWindow)
+{
+    ASSERT_EQ(load("probe.qfm"), "complete");
+    EXPECT_EQ(loader->domain()->manifest().frameRate, 24);
+    resizeWindow({2048, 1200});
+    click("button");
+    EXPECT_EQ(probe().clicks, 1);
+
+    const rt::Bitmap window = rt::stage().snapshot();
+    std::vector<std::uint32_t> row;
+    for (double x = 419; x <= 423; ++x)
+        row.push_back(window.pixel({x, 220}) & 0xFFFFFF);
+    EXPECT_THAT(row, ElementsAre(0xFFFFFF, 0, 0xFFFFFF, 0, 0xFFFFFF));
+}
+
+TEST_F(Module, EveryLoadHasFreshStaticsAndLeavesNothingBehind)
+{
+    load("probe.qfm");
+    const auto files = openFiles();
+    for (int round = 0; round < 20; ++round) {
+        ASSERT_EQ(load("probe.qfm"), "complete");
+        ASSERT_EQ(probe().starts, 1);
+    }
+    EXPECT_EQ(mappedModules(), 1);
+    EXPECT_EQ(openFiles(), files);
+
+    const std::weak_ptr<rt::Domain> domain = loader->domain();
+    loader->unload();
+    advance(0ms);
+    EXPECT_TRUE(domain.expired());
+    EXPECT_EQ(mappedModules(), 0);
+}
+
+TEST_F(Module, UnloadingInsideItsOwnHandlerSilencesItAndClosesItAfterwards)
+{
+    load("probe.qfm");
+    int ticks = 0;
+    const rt::Callback<int()> handedOut = probe().answer;
+    probe().onTick = [&] { ++ticks; };
+    probe().onClick = [&] {
+        loader->unload();
+        loader->removeFromParent();
+        loader.reset();
+        EXPECT_EQ(handedOut(), 0);
+    };
+    advance(1s);
+    ASSERT_EQ(handedOut(), 1);
+
+    click("button");
+    EXPECT_EQ(mappedModules(), 1);
+    advance(5s);
+    EXPECT_EQ(mappedModules(), 0);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(handedOut(), 0);
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(Module, ItsUncaughtErrorsReachItsLoader)
+{
+    load("probe.qfm");
+    listeners +=
+        loader->addEventListener(rt::LoaderEvent::UNCAUGHT_ERROR, [this](auto& event) { outcome = event.text; });
+    probe().throwLater();
+    advance(0ms);
+    EXPECT_EQ(outcome, "probe failed");
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(Module, OutsideThePackageArtLoadsButUnsignedCodeDoesNot)
+{
+    rt::appStorage().write("art.qfm", packModule(sceneModule(R"(<symbol name="main"/>)")));
+    rt::appStorage().write("code.qfm", readFromPackage("probe.qfm"));
+    EXPECT_EQ(load(rt::appStorageAddress("art.qfm")), "complete");
+    EXPECT_THAT(load(rt::appStorageAddress("code.qfm")), HasSubstr("downloaded code"));
+    EXPECT_EQ(mappedModules(), 0);
+}
+
+TEST_F(Module, ABadArchiveFailsWithItsNameAndTheReason)
+{
+    const ModuleFiles good = sceneModule(R"(<symbol name="main"/>)");
+    const auto with = [&](const std::string& name, const std::string& bytes) {
+        ModuleFiles files = good;
+        files[name] = bytes;
+        return packModule(files);
+    };
+    const std::string jpeg = plainJpeg({200, 200}, {0x336699});
+    const std::string png = rt::Archive(readFromPackage("probe.qfm")).take("stripes.png");
+    std::string bomb = with("big", "x");
+    bomb.replace(bomb.find("PK\x01\x02") + 24, 4, "\xFE\xFF\xFF\x7F");
+
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "made.qfm"},
+        {"plain text, and no archive at all", "not a module archive"},
+        {packModule(good).substr(0, 150), "not a module archive"},
+        {packModule({{"readme.txt", "foreign"}}), "no module.xml"},
+        {rt::replaceFirst(packModule(good), "1024", "1025"), "module.xml is damaged"},
+        {bomb, "big unpacks to an absurd size"},
+        {with("a.png", "no picture"), "a.png: not a PNG or JPEG"},
+        {with("a.png", png.substr(0, png.size() - 40)), "a.png: the picture cannot be decoded"},
+        {with("a.jpg", jpeg.substr(0, jpeg.size() - 100)), "a.jpg: the picture is cut short"},
+        {with("module.so", "no code"), "its code cannot be loaded"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        EXPECT_THAT(loadBytes(bytes), AllOf(HasSubstr("made.qfm"), HasSubstr(reason)));
+        EXPECT_FALSE(loader->content());
+    }
+    EXPECT_THAT(load("missing.qfm"), HasSubstr("missing.qfm"));
+}
+
+TEST_F(Module, ABadSceneFailsWithTheReason)
+{
+    std::string doubling = R"(<symbol name="main"/><symbol name="s0"/>)";
+    for (int level = 1; level < 40; ++level) {
+        const std::string child = "<clip symbol='s" + std::to_string(level - 1) + "'/>";
+        doubling += "<symbol name='s" + std::to_string(level) + "'>" + child + child + "</symbol>";
+    }
+    const std::pair<std::string, const char*> cases[] = {
+        {"<symbol name='main'>", "main.scene.xml: "},
+        {"<symbol name='other'/>", "no symbol main"},
+        {"<symbol name='main'/><symbol name='main'/>", "used twice"},
+        {"<symbol name='main'><clip symbol='b'/></symbol><symbol name='b'><clip symbol='main'/></symbol>",
+         "contains itself"},
+        {"<symbol name='main'><picture src='a.png'/></symbol>", "has no a.png"},
+        {"<symbol name='main'><rect width='wide'/></symbol>", "width cannot be \"wide\""},
+        {"<symbol name='main'><frame number='99999'/></symbol>", "number cannot be"},
+        {"<style name='s' style='s'/><symbol name='main'><text style='s'/></symbol>", "starts from itself"},
+        {doubling, "absurd size"},
+    };
+    for (const auto& [scene, reason] : cases)
+        EXPECT_THAT(loadScene(scene), HasSubstr(reason));
+}
+
+TEST_F(Module, FramesKeepLastingChildrenAndMakeTheOthersAfresh)
+{
+    ASSERT_EQ(loadScene(R"(
+        <symbol name="card"><frame><text name="word" text="a"/></frame><frame><text name="word" text="b"/></frame></symbol>
+        <symbol name="main">
+          <rect name="back" width="10" height="10"/>
+          <frame><group name="next" goto="last"><rect width="50" height="50"/></group></frame>
+          <frame label="run"/>
+          <frame number="5" label="last" stop="true">
+            <clip name="card" symbol="card" frame="2"><set name="word" text="mine"/></clip>
+          </frame>
+          <rect name="front" x="500" width="10" height="10"/>
+        </symbol>)"),
+              "complete");
+    auto& clip = dynamic_cast<rt::Clip&>(*loader->content());
+    const auto names = [&] {
+        std::vector<std::string> found;
+        for (const auto& child : clip.children())
+            found.push_back(child->name());
+        return found;
+    };
+    const auto back = clip.findChild("back");
+    const auto next = clip.findChild("next");
+    std::vector<std::string> seenByScript;
+    clip.setFrameScript(5, [&] { seenByScript = names(); });
+
+    click("next");
+    EXPECT_THAT(seenByScript, ElementsAre("back", "card", "front"));
+    EXPECT_THAT(shownTexts(), ElementsAre("mine"));
+    clip.showFrame(1);
+    EXPECT_EQ(clip.findChild("back"), back);
+    EXPECT_NE(clip.findChild("next"), next);
+
+    clip.playFrom("run");
+    advanceFrames(2);
+    EXPECT_EQ(clip.currentFrame(), 4);
+    advanceFrames(10);
+    EXPECT_EQ(clip.currentFrame(), 5);
+}
+
+TEST_F(Module, APictureLoadsOnlyAsAPicture)
+{
+    putInPackage("advert.jpg", plainJpeg({300, 250}, {0xFF0000}));
+    loader->loadPicture("advert.jpg");
+    advance(0ms);
+    EXPECT_EQ(loader->bounds(), (rt::Rect{0, 0, 300, 250}));
+
+    loader->loadPicture("probe.qfm");
+    advance(0ms);
+    EXPECT_THAT(outcome, HasSubstr("not a PNG or JPEG"));
+}
+
+} // namespace
+} // namespace test
