@@ -11,7 +11,7 @@ from baking import argument_parser, read_source, write_baked
 DOUBLE = ["-units", "PixelsPerInch", "-density", "192"]
 ENCODING = {
     ".png": [*DOUBLE, "-define", "png:include-chunk=none,pHYs", "-quality", "85", "png32:-"],
-    ".jpg": [*DOUBLE, "-alpha", "remove", "-quality", "88", "jpg:-"],
+    ".jpg": [*DOUBLE, "-alpha", "remove", "-quality", "80", "jpg:-"],
 }
 
 

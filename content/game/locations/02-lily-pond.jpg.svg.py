@@ -16,6 +16,7 @@ WHITE = Ramp("#a8b0d8 #e4e8f4 #ffffff #fff8c8")
 
 canvas.begin(2, light=(640, -60))
 sky.wash(270, "#3890dc #6cb8ec #b4e4f0 #f0f8dc")
+canvas.glow(660, -40, 300, "#fffce0", 0.95)
 sky.clouds([(420, 150, 170, 62), (760, 130, 190, 66), (130, 170, 150, 40)], "#ffffff", "#a4c4e4", -7,
            (0.012, 0.02))
 lake = water.Lake(270, "#28a09c", "#06444c", 0.8)
@@ -43,7 +44,7 @@ with lake.standing(366):
     land.boulder(296, 370, 24, 24, ROCK, LEAVES)
     land.bank(-90, 60, 366, 24, LEAVES)
     land.boulder(30, 372, 26, 26, ROCK, LEAVES)
-air.shafts(680, -120, (100, 138), 640, "#fffcd0", 0.2)
+air.shafts(680, -120, (100, 138), 640, "#fffcd0", 0.14)
 
 tips = trees.bough([(-30, 150, 15), (40, 96, 11), (130, 62, 8), (230, 50, 5), (340, 22, 1)], BARK, 28, 2)
 tips += trees.bough([(-20, 70, 9), (50, 24, 6), (160, 2, 2)], BARK, 28, 2)

@@ -4,7 +4,7 @@ from random import uniform
 
 from paint import air, canvas, foliage, land, lilies, plants, sky, trees, water, wonders
 from paint.colour import Ramp
-from paint.geometry import polygon, roughened
+from paint.geometry import polygon, roughened, spline
 
 HOLLOW = (150, 370)
 HAZE = "#1c7470"
@@ -20,8 +20,6 @@ def hollow():
     mouth = polygon(roughened([(66, 432), (62, 384), (80, 340), (112, 322), (128, 296), (150, 326), (182, 346),
                                (194, 392), (190, 432)], 0.13, 3))
     canvas.shine(*HOLLOW, 190, "#b0b030", 0.5)
-    canvas.stroke(mouth, BARK(0.05), 13, 0.7)
-    canvas.stroke(mouth, BARK(0.8), 4)
     with canvas.clipped(mouth):
         canvas.fill(mouth, EMBER(0))
         for x in range(56, 204, 16):
@@ -29,6 +27,9 @@ def hollow():
         canvas.shine(132, 404, 110, EMBER(0.62))
         with canvas.blurred(5):
             canvas.stroke(mouth, BARK(0), 15, 0.8)
+    for lip in ([(58, 436, 11), (60, 384, 8), (80, 338, 7), (112, 316, 6), (126, 280, 0)],
+                [(198, 436, 11), (196, 390, 8), (182, 344, 7), (150, 320, 6), (130, 276, 0)]):
+        trees.limb(lip, BARK)
     wonders.toadstools(130, 430, 44, 4, EMBER, EMBER)
     air.fireflies((84, 336, 176, 410), 30, FIREFLY)
 
@@ -38,13 +39,14 @@ sky.wash(310, "#04141e #0a3440 #166060 #2c907c")
 canvas.glow(580, 200, 380, "#68d4b0", 0.55, 0.7)
 lake = water.Lake(310, "#0c4c4c", "#02141a")
 
-for base, radius, count, haze in ((310, 4, 24, 0.85), (320, 8, 12, 0.6)):
+for base, radius, count, haze in ((310, 4, 24, 0.8), (320, 9, 12, 0.56)):
     with lake.standing(base):
-        trees.thicket(base, radius, count, LEAVES.hazed(HAZE, haze), "#38a088")
+        trees.thicket(base, radius, count, "#04242c", 1 - haze)
         land.woods(base, 24, LEAVES.hazed(HAZE, haze))
     air.mist(base - 6, 24, "#48b498", 0.35)
 foliage.canopy([(200, 30, 60), (450, 30, 56), (700, 40, 60), (950, 70, 80)], LEAVES.hazed(HAZE, 0.35).dimmed(0.5))
 air.shafts(700, -140, (94, 118), 560, "#98f0d0", 0.16)
+air.fireflies((260, 220, 860, 330), 40, "#a0e880")
 lake.sheen("#68d0a8")
 with lake.standing(372):
     trees.trunk(836, 362, -40, 15, BARK.hazed(HAZE, 0.3), -20)
@@ -55,12 +57,12 @@ with lake.standing(450):
     land.bank(840, 1200, 450, 24, LEAVES, 13)
     plants.fern(900, 446, 76, LEAVES)
 with lake.standing(446):
-    trees.limb([(150, 230, 36), (214, 150, 27), (262, 84, 20), (350, 56, 13), (460, 10, 6)], BARK)
-    trees.limb([(100, 240, 38), (40, 140, 28), (-30, 80, 20)], BARK)
+    trees.limb([(116, 270, 30), (166, 204, 32), (214, 150, 27), (262, 84, 20), (350, 56, 13), (460, 10, 6)], BARK)
+    trees.limb([(116, 250, 34), (40, 140, 28), (-30, 80, 20)], BARK)
     trees.limb([(126, 434, 96), (124, 350, 76), (112, 250, 58), (134, 150, 44), (110, 60, 32), (120, -30, 28)], BARK)
     trees.roots(126, 436, 72, BARK, 8)
     hollow()
-    trees.leaves([(64, 270), (52, 300), (40, 330), (92, 190), (204, 400), (22, 404)], 14, LEAVES)
+    trees.leaves(spline([(30, 410), (58, 330), (72, 260), (104, 190)], 4), 11, FERNS, 5.5)
     land.bank(-140, 340, 446, 18, LEAVES, 12)
     for x, size in ((30, 30), (236, 26)):
         wonders.toadstools(x, 448, size, 3, EMBER, EMBER)

@@ -9,6 +9,7 @@ LEAVES = Ramp("#0c0620 #281450 #4c388c #a488e0")
 MOSS = Ramp("#080a24 #182454 #286c88 #80e8d4")
 RED = Ramp("#380838 #a01858 #f85080 #ffc0a8")
 BLUE = Ramp("#101458 #1c58b8 #30c0e8 #c0fff4")
+AMBER = Ramp("#481038 #b84028 #f8a038 #fff0a8")
 FLESH = Ramp("#40245c #b078a8 #f8c8c8 #fff8e0")
 
 canvas.begin(5, light=(480, 230))
@@ -18,7 +19,7 @@ lake = water.Lake(290, "#542888", "#100828")
 
 for base, radius, count, haze in ((290, 4, 18, 0.85), (304, 11, 9, 0.55)):
     with lake.standing(base):
-        trees.thicket(base, radius, count, LEAVES.hazed(HAZE, haze), "#d070b0")
+        trees.thicket(base, radius, count, "#200c48", 1.05 - haze)
         land.woods(base, 22, LEAVES.hazed(HAZE, haze))
     air.mist(base - 4, 20, "#e888c0", 0.35)
 with lake.standing(316):
@@ -33,13 +34,14 @@ lake.sheen("#f8a8d8")
 
 with lake.standing(410):
     wonders.toadstool(960, 400, 210, 92, BLUE, FLESH, -26)
-    wonders.toadstool(872, 404, 92, 48, RED, FLESH, -16)
+    wonders.toadstool(872, 404, 92, 48, AMBER, FLESH, -16)
     land.bank(800, 1200, 410, 22, MOSS, 12)
 with lake.standing(430):
     wonders.toadstool(92, 420, 240, 122, RED, FLESH, 36)
     wonders.toadstool(176, 424, 112, 56, BLUE, FLESH, 22)
-    wonders.toadstool(36, 424, 90, 44, RED, FLESH, -10)
+    wonders.toadstool(36, 424, 90, 44, AMBER, FLESH, -10)
     land.bank(-180, 250, 430, 24, MOSS, 12)
+    plants.fern(128, 424, 50, MOSS)
 canvas.shine(520, 466, 330, "#38b8f0", 0.7, 0.34)
 water.rings(520, 466, 250, "#a0f0ff", 5)
 ring = [step(0, 0, 360 * i / 19 + 4, 1) for i in range(19)]
@@ -50,8 +52,9 @@ for dx, dy in sorted(ring, key=lambda spot: spot[1]):
         land.bank(x - size, x + size, y, size * 0.16, MOSS, size * 0.24)
 plants.fern(20, 620, 150, MOSS)
 plants.fern(1004, 620, 150, MOSS)
-wonders.toadstools(110, 606, 70, 3, RED, FLESH)
-wonders.toadstools(920, 608, 62, 3, RED, FLESH)
+for x, size in ((90, 84), (930, 76)):
+    wonders.toadstools(x, 596, size, 4, RED, FLESH)
+    land.bank(x - 150, x + 130, 612, 24, MOSS, 18)
 creatures.moth(268, 232, 0.8, 20, BLUE)
 creatures.moth(826, 130, 0.7, -25, BLUE)
 air.fireflies((0, 100, 1024, 560), 90, "#ff9cd0", "#80f0ff")

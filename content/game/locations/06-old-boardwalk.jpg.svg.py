@@ -27,7 +27,7 @@ air.mist(284, 16, "#fce0b4", 0.6)
 lake.glitter(*SUN, 34, "#fff0c8", 110)
 lake.sheen("#f8dcb0")
 with lake.standing(326):
-    trees.broadleaf(130, 318, 190, WOOD.hazed(HAZE, 0.3), RUSSET.hazed(HAZE, 0.28))
+    trees.broadleaf(88, 318, 170, WOOD.dimmed(0.6).hazed(HAZE, 0.3), RUSSET.hazed(HAZE, 0.28))
     trees.birch(256, 320, 190, BIRCH, AMBER.hazed(HAZE, 0.3), 14)
     trees.birch(800, 320, 200, BIRCH, AMBER.hazed(HAZE, 0.3), -14)
     land.bank(-100, 330, 326, 14, SEDGE.hazed(HAZE, 0.3))

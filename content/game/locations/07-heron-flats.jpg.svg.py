@@ -29,11 +29,11 @@ lake.sheen("#fff0e8", opacity=0.25)
 for left, right, y, height in ((520, 900, 300, 3), (160, 480, 316, 4), (700, 1100, 338, 7), (-260, 200, 366, 9),
                                (600, 860, 392, 6), (800, 1200, 436, 14)):
     haze = max(0, 0.55 - lake.nearness(y) * 1.2)
+    grass = GRASS.hazed(HAZE, haze)
     with lake.standing(y):
         land.drift(left, right, y, height, SAND.hazed(HAZE, haze))
-        land.bank(lerp(left, right, 0.25), lerp(left, right, 0.7), y - height * 0.5, height * 0.6,
-                  GRASS.hazed(HAZE, haze), 5 + height)
-        plants.reeds(lerp(left, right, 0.5), y - height * 0.7, height * 5, height * 6, 12, GRASS.hazed(HAZE, haze), SAND)
+        land.bank(lerp(left, right, 0.25), lerp(left, right, 0.7), y - height * 0.5, height * 0.6, grass, 5 + height)
+        plants.reeds(lerp(left, right, 0.5), y - height * 0.7, height * 5, height * 6, 12, grass, SAND)
 for x, y, scale, facing, fishing in ((400, 330, 0.2, 1, True), (640, 346, 0.26, -1, False), (846, 500, 0.86, -1, True),
                                      (124, 492, 1.5, 1, False)):
     water.rings(x, y, 50 * scale, "#fff4ec")

@@ -14,7 +14,7 @@ sky.wash(305, "#20184c #54246c #b83860 #f86c3c #ffb048")
 sky.stars(100, 50)
 sky.sun(*SUN, 32, "#ff9838")
 sky.clouds([(200, 60, 260, 44), (640, 96, 280, 46), (960, 50, 180, 44), (900, 190, 220, 24), (440, 200, 220, 20)],
-           "#ffa058", "#5c2458", 6)
+           "#ff9860", "#70245c", 6)
 lake = water.Lake(305, "#742858", "#140a2c")
 
 with lake.standing(305):
@@ -31,8 +31,9 @@ with lake.standing(372):
     land.bank(820, 1160, 372, 16, LEAVES, 14)
     plants.cattails(840, 374, 40, 54, 7, LEAVES, WOOD)
 with lake.standing(380):
-    land.woods(378, 130, LEAVES.hazed(HAZE, 0.15), (-40, 150))
+    land.woods(381, 130, LEAVES.hazed(HAZE, 0.15), (-40, 150))
 air.smoke([(98, 196, 7), (104, 160, 14), (140, 124, 24), (210, 96, 40)], "#e0a0b0")
+canvas.shine(140, 520, 120, "#e07828", 0.6, 0.6)
 with lake.standing(446):
     timber.stilt_hut(120, 446, WOOD, STRAW)
     foliage.vine(30, 300, 70, LEAVES, 6)
@@ -42,9 +43,9 @@ with lake.standing(476):
 for x, y, height in ((800, 440, 44), (846, 456, 56), (902, 476, 66)):
     with lake.standing(y):
         timber.post(x, y, height, height * 0.07, WOOD, -3)
-timber.rope((797, 402), (843, 406), 12, WOOD)
-timber.rope((843, 406), (899, 418), 16, WOOD)
-lilies.raft(lake, 200, 572, 150, 26, 12, LEAVES, 34)
+timber.net((797, 400), (843, 404), 26, WOOD)
+timber.net((843, 404), (899, 414), 34, WOOD)
+lilies.raft(lake, 230, 576, 150, 22, 12, Ramp("#0c0820 #241c3c #4c3c50 #e08858"), 34)
 plants.cattails(4, 620, 50, 140, 5, LEAVES, WOOD, 10)
 plants.reeds(990, 620, 90, 220, 13, LEAVES, STRAW, -14)
 air.fireflies((0, 320, 380, 560), 22, "#ffc868")

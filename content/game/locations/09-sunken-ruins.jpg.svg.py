@@ -2,6 +2,7 @@
 
 from paint import air, canvas, creatures, foliage, land, lilies, masonry, plants, sky, trees, water
 from paint.colour import Ramp
+from paint.geometry import spline
 
 SUN = (420, 20)
 HAZE = "#98d8d0"
@@ -23,6 +24,8 @@ with lake.standing(304):
     for x, standing in ((500, 1), (574, 1), (648, 0.3)):
         masonry.arch(x, 304, 26, 62, 11, far, standing)
     masonry.wall(404, 464, 304, [118, 150, 142, 126], 8, far)
+    for y in (226, 276):
+        canvas.fill(f"M428 {y}v-20q6 -14 12 0v20z", far(0))
     trees.leaves([(412, 190), (426, 160), (470, 232), (536, 226), (560, 206), (612, 236)], 9, IVY.hazed(HAZE, 0.6), 3.5)
     land.woods(304, 100, IVY.hazed(HAZE, 0.48), (-40, 400))
     land.woods(304, 110, IVY.hazed(HAZE, 0.48), (720, 1060))
@@ -34,6 +37,8 @@ for x, y, angle, colour in ((410, 540, -14, "#ff8c48"), (486, 566, 196, "#fff0d8
 with lake.standing(356):
     masonry.column(760, 356, 70, 10, STONE.hazed(HAZE, 0.3), 8)
     masonry.column(340, 356, 46, 10, STONE.hazed(HAZE, 0.3), -10)
+for x, y, radius in ((340, 356, 30), (760, 356, 30), (868, 420, 50), (976, 420, 50), (40, 446, 80), (230, 446, 90)):
+    water.rings(x, y, radius, "#e0fff0")
 with lake.standing(420):
     masonry.column(868, 420, 240, 18, STONE, 0, True)
     masonry.column(976, 420, 240, 18, STONE, 0, True)
@@ -43,20 +48,22 @@ with lake.standing(420):
     foliage.canopy([(880, 134, 15), (960, 116, 22), (1030, 104, 28)], IVY, 6)
     land.boulder(920, 424, 34, 24, STONE, IVY)
 with lake.standing(446):
-    masonry.wall(-20, 40, 446, [330, 300, 270], 19, STONE)
-    masonry.wall(216, 296, 446, [170, 110, 60, 38], 19, STONE)
+    masonry.wall(-20, 56, 446, [330, 310, 290], 19, STONE)
+    masonry.wall(216, 296, 446, [150, 94, 56, 38], 19, STONE)
     masonry.arch(128, 446, 60, 220, 32, STONE)
-    for x, y, length in ((80, 170, 120), (100, 146, 70), (150, 140, 56), (172, 166, 96), (20, 160, 220), (212, 210, 130)):
+    for x, y, length in ((80, 170, 120), (100, 146, 70), (150, 140, 56), (172, 166, 96),
+                         (20, 160, 220), (212, 210, 130)):
         foliage.vine(x, y, length, IVY)
     foliage.canopy([(0, 130, 30), (56, 150, 22), (110, 108, 17)], IVY, 6)
-    trees.leaves([(36, 250), (44, 290), (30, 400), (50, 428), (226, 300), (250, 372), (214, 426)], 16, IVY)
+    for creeper in ([(44, 434), (20, 360), (40, 280), (30, 200)], [(206, 436), (240, 390), (224, 320), (212, 280)]):
+        trees.leaves(spline(creeper, 5), 11, IVY, 5.5)
     land.boulder(290, 450, 26, 20, STONE, IVY)
 air.shafts(SUN[0], -80, (60, 128), 620, "#fffcd0", 0.2)
-sky.birds(640, 80, 80, 7, "#ffffff")
+sky.birds(560, 50, 110, 7, "#ffffff")
 with lake.standing(530):
     masonry.column(900, 530, 84, 24, STONE, 16)
     land.boulder(946, 536, 36, 30, STONE, IVY)
-    plants.fern(960, 516, 60, IVY)
+    plants.fern(976, 520, 56, IVY)
 lilies.raft(lake, 150, 556, 190, 40, 20, IVY, 40)
 lilies.raft(lake, 740, 570, 110, 26, 8, IVY, 36)
 for x, y, size in ((220, 540, 22), (100, 566, 32), (760, 572, 22)):

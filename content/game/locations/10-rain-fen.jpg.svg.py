@@ -22,6 +22,8 @@ with lake.standing(300):
 air.mist(298, 14, "#a0b8c4", 0.5)
 air.shafts(640, -500, (100, 112), 860, "#a8c0d4", 0.2)
 lake.glitter(*FLASH, 30, "#dce8ff", 120)
+lake.sheen("#a8c4d8")
+lake.raindrops("#d8ecf8", 230)
 for left, right, y, height in ((380, 700, 322, 5), (720, 1100, 350, 10)):
     with lake.standing(y):
         land.bank(left, right, y, height, GRASS.hazed(HAZE, 0.4), 10)
@@ -35,11 +37,9 @@ with lake.standing(410):
 for x, y, height in ((232, 408, 34), (282, 420, 38), (338, 434, 34), (392, 448, 22)):
     with lake.standing(y + 1):
         timber.post(x, y, height, 3.2, WOOD, 3)
-lake.sheen("#a8c4d8")
-lake.raindrops("#d8ecf8", 230)
 lilies.raft(lake, 250, 560, 130, 32, 12, GRASS, 34)
 plants.cattails(50, 620, 90, 170, 8, GRASS, WOOD, -34)
-plants.flower_spikes(880, 616, 60, 100, 9, GRASS, Ramp("#3c1c58 #9450b0 #e8b0f0"))
-plants.reeds(1020, 620, 90, 250, 14, GRASS, BRICK, -32)
+plants.flower_spikes(880, 616, 60, 100, 9, GRASS, Ramp("#2c1c50 #70489c #c0a0dc"))
+plants.reeds(1020, 620, 90, 250, 14, GRASS, BRICK, -26)
 air.rain("#d0e4f4", 106)
 canvas.finish("#040814")

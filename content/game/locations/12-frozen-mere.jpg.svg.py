@@ -26,8 +26,8 @@ air.mist(302, 10, "#f4f4ff", 0.6)
 lake.cracks("#f0faff", 44)
 lake.glitter(*SUN, 26, "#fffcf0", 70)
 with lake.standing(334):
-    land.pinewood(326, 70, "#3c6090", HAZE, (-40, 250))
-    land.pinewood(326, 64, "#3c6090", HAZE, (850, 1060))
+    land.pinewood(326, 70, "#3c6090", HAZE, (-40, 310))
+    land.pinewood(326, 64, "#3c6090", HAZE, (800, 1060))
     land.drift(-160, 380, 334, 16, SNOW)
     land.drift(740, 1200, 334, 16, SNOW)
 with lake.standing(424):
@@ -35,9 +35,10 @@ with lake.standing(424):
     trees.fir(986, 412, 270, FIR, SNOW)
     land.drift(800, 1240, 424, 28, SNOW)
 with lake.standing(456):
-    trees.fir(22, 440, 330, FIR, SNOW)
+    trees.fir(14, 440, 330, FIR, SNOW)
     land.drift(-240, 290, 456, 36, SNOW)
-    creatures.stag(150, 446, 1.05, Ramp("#1c1020 #54302c #a86c44 #fce8d0"))
+    canvas.glow(130, 447, 84, SNOW(0), 0.9, 0.08)
+    creatures.stag(150, 446, 1.05, Ramp("#181830 #48303c #94644c #fce8d0"))
     plants.reeds(262, 458, 30, 54, 8, FROST, FROST)
 plants.cattails(60, 596, 70, 130, 6, FROST, ROCK, 8)
 land.drift(-200, 360, 612, 46, SNOW)

@@ -16,7 +16,8 @@ def roof(edge, size, ramp):
     """Stalactites, and the crags they hang from: a cliff upside down."""
     for x in range(-10, 1040, size // 2):
         depth = edge * (0.3 + 0.7 * ((x - 540) / 512) ** 2)
-        land.dripstone(x + uniform(-9, 9), depth - size, size + uniform(0.15, 1) ** 2 * (depth + size), size * 0.42, ramp)
+        length = size + uniform(0.15, 1) ** 2 * (depth + size)
+        land.dripstone(x + uniform(-9, 9), depth - size, length, size * 0.42, ramp)
     with canvas.group(transform="scale(1 -1)"):
         land.cliff([(-40, -edge), (250, -edge * 0.52), (540, -edge * 0.3), (800, -edge * 0.5), (1064, -edge)], 40, size,
                    ramp)
@@ -46,15 +47,19 @@ with lake.standing(352):
         land.dripstone(x, 352, -height, height * 0.18, middle)
     wonders.crystals(800, 350, 70, 6, ROSE)
 roof(96, 44, ROCK)
-wonders.crystals(210, 30, 76, 5, AQUA, 80)
-wonders.crystals(880, 44, 84, 6, AMETHYST, 106)
+for x, size, angle, ramp in ((190, 110, 80, AQUA), (870, 116, 104, AMETHYST)):
+    wonders.crystals(x, -6, size, 7, ramp, angle)
 with lake.standing(452):
     wonders.crystals(944, 436, 200, 9, AQUA, -98)
     land.cliff([(820, 446), (900, 420), (1064, 400)], 452, 30, ROCK)
+    for x, y, size in ((890, 458, 20), (960, 462, 28), (1020, 458, 24), (800, 456, 9)):
+        land.boulder(x, y, size, size, ROCK)
 with lake.standing(470):
     wonders.crystals(104, 450, 280, 11, AMETHYST, -84)
     land.cliff([(-40, 410), (120, 434), (260, 462)], 470, 30, ROCK)
     wonders.crystals(226, 468, 60, 5, AQUA, -74)
+    for x, y, size in ((20, 480, 30), (96, 478, 22), (170, 480, 26), (232, 478, 18), (282, 476, 9)):
+        land.boulder(x, y, size, size * 0.9, ROCK)
 wonders.crystals(50, 596, 100, 6, AQUA, -74)
 land.cliff([(-40, 550), (100, 578), (260, 604)], 630, 40, ROCK)
 wonders.crystals(900, 600, 84, 6, ROSE, -100)

@@ -34,11 +34,11 @@ for x, y, size in ((560, 356, 11), (690, 350, 10), (790, 374, 15)):
 with lake.standing(400):
     trees.broadleaf(976, 390, 270, LEAVES.dimmed(0.6), BLOOM.hazed("#40206c", 0.4))
     land.bank(860, 1180, 400, 18, LEAVES, 12)
-for x, y, radius in ((50, 420, 120), (370, 424, 116), (210, 452, 150)):
+for x, y, radius in ((30, 424, 120), (370, 428, 110), (100, 470, 130), (290, 474, 126)):
     lilies.pad(x, y, radius, PADS, 0.24)
 with lake.standing(448):
-    lilies.lotus(HEART[0], 410, 196, BLOOM, 0.6, WHORLS)
-air.swarm([HEART, (170, 200), (250, 130), (190, 70), (360, 30), (640, 50), (880, 40)], 13, "#ffe090")
+    lilies.lotus(HEART[0], 414, 200, BLOOM, 0.6, WHORLS)
+air.swarm([HEART, (170, 200), (250, 130), (190, 70), (360, 40), (520, 90), (700, 40), (900, 60)], 11, "#ffe090")
 for (x, y, radius), ramp in zip(((200, 130, 27), (104, 172, 19), (310, 164, 17), (92, 72, 15), (290, 56, 14)), JEWELS):
     wonders.jewel(x, y, radius, (x - HEART[0]) / 5, ramp)
 lilies.raft(lake, 150, 566, 200, 36, 14, PADS, 46)

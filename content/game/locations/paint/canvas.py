@@ -117,6 +117,13 @@ def clipped(data):
     return group(clip_path=f"url({define('clipPath', element('path', d=data))})")
 
 
+def fading_in(top, bottom):
+    """What is painted inside is unseen at `top` and whole from `bottom` down."""
+    veil = element("path", d=box(-200, top, WIDTH + 200, HEIGHT + 200),
+                   fill=vertical(top, bottom, even("#000000", "#ffffff")))
+    return group(mask=f"url({define('mask', veil)})")
+
+
 def effect(primitives, top=-40, bottom=HEIGHT + 40):
     """A filter; it costs in proportion to the band of the picture that it covers."""
     return "url(" + define("filter", primitives, filterUnits="userSpaceOnUse", color_interpolation_filters="sRGB",

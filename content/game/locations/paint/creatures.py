@@ -1,14 +1,16 @@
 """The animals of the marsh. Each is drawn facing right, with its feet at the origin."""
 
-from random import gauss, uniform
+from random import gauss, random, uniform
 
-from .canvas import dabs, even, fill, glow, group, linear, placed, stroke, vertical
-from .geometry import arc, flank, leaf, oval, ribbon, spindle, spline, tapered
+from .canvas import clipped, dabs, even, fill, glow, group, linear, placed, stroke, vertical
+from .geometry import arc, flank, leaf, lerp, oval, ribbon, spindle, spline, tapered
 
 UPRIGHT_NECK = [(14, -112, 15), (29, -128, 9), (30, -146, 6), (20, -163, 4.8), (18, -179, 4.6), (27, -189, 6),
                 (39, -188, 3.4)]
 FISHING_NECK = [(14, -110, 15), (34, -116, 8), (50, -118, 5.5), (64, -108, 4.6), (72, -94, 4.8), (77, -83, 5.8),
                 (82, -72, 3.2)]
+ANTLER = [[(0, 0), (-7, -12), (-10, -26), (-3, -41)], [(-2, -4), (5, -8), (9, -15)], [(-8, -15), (-1, -20), (2, -28)],
+          [(-10, -25), (-17, -32), (-18, -41)], [(-8, -32), (-10, -39), (-9, -46)]]
 
 
 def heron(x, y, scale, plumage, facing=1, fishing=False):
@@ -57,24 +59,32 @@ def swan(x, y, scale, plumage, facing=1):
         fill("M30 -62.5L37.6 -60L37.4 -56L33 -53.4z", "#201820")
 
 
-def stag(x, y, scale, coat, facing=1):
-    antler = [[(0, 0), (-7, -12), (-10, -26), (-3, -41)], [(-2, -4), (5, -8), (9, -15)], [(-8, -15), (-1, -20), (2, -28)],
-              [(-10, -25), (-17, -32), (-18, -41)], [(-8, -32), (-10, -39), (-9, -46)]]
-    with placed(x, y, scale, facing=facing):
+def stag(x, y, scale, coat):
+    with placed(x, y, scale):
         for leg in ([(-24, -58, 8), (-21, -42, 4.6), (-27, -28, 2.2), (-23, -10, 1.5), (-21, 0, 1.9)],
                     [(16, -56, 6), (19, -38, 3), (21, -25, 2), (22, -8, 1.4), (23, 0, 1.9)]):
             fill(ribbon(spline(leg)), coat(0.1))
         hide = vertical(-104, -20, even(coat(0.75), coat(0.55), coat(0.36), coat(0.12)))
-        for part in ([(-29, -64, 10), (-30, -47, 6.6), (-38, -30, 2.4), (-37, -12, 1.6), (-36, 0, 2)],
-                     [(14, -62, 8), (12, -42, 4), (11, -25, 2.2), (10, -8, 1.5), (10, 0, 2)]):
-            fill(ribbon(spline(part)), hide)
-        fill("M-40 -64Q-40 -75 -27 -75Q-8 -71 8 -76Q19 -82 23 -99L15 -108Q23 -108 27 -103Q34 -106 38 -100L49 -94"
-             "Q49 -89 44 -89L36 -89Q37 -70 27 -56Q20 -43 4 -45Q-10 -45 -22 -51Q-38 -50 -40 -64z", hide)
-        fill(leaf(-38, -72, 118, 13, 0.45) + leaf(35, -88, 108, 26, 0.2), coat(0.95))
+        for leg in ([(-29, -64, 10), (-30, -47, 6.6), (-38, -30, 2.4), (-37, -12, 1.6), (-36, 0, 2)],
+                    [(14, -62, 8), (12, -42, 4), (11, -25, 2.2), (10, -8, 1.5), (10, 0, 2)]):
+            fill(ribbon(spline(leg)), hide)
+        body = ("M-40 -64Q-40 -75 -27 -75Q-8 -71 8 -76Q19 -82 23 -99L15 -108Q23 -108 27 -103Q34 -106 38 -100L49 -94"
+                "Q49 -89 44 -89L36 -89Q37 -70 27 -56Q20 -43 4 -45Q-10 -45 -22 -51Q-38 -50 -40 -64z")
+        fill(body, hide)
+        with clipped(body):
+            for px, py, tone in ((-27, -68, 0.8), (15, -64, 0.75), (-12, -52, 0.1), (2, -48, 0.1), (24, -86, 0.3)):
+                glow(px, py, 17, coat(tone), 0.7)
+            stroke(body, vertical(-92, -62, [(0, coat(1), 0.8), (1, coat(1), 0)]), 2.4)
+        with dabs(coat, 0.7) as dab:
+            for _ in range(90):
+                down, across = random(), random()
+                dab(0.25 + 0.7 * across ** 2, leaf(lerp(23 - 9 * down, 36 - 6 * down ** 2, across), -89 + 26 * down,
+                                                   gauss(102, 10), 8, 0.16))
+        fill(leaf(-38, -72, 118, 11, 0.4), coat(0.9))
         fill(oval(36, -98, 1, 1) + oval(48, -93, 1.5, 1.4), coat(0))
         for px, turn, way, tone in ((32, 22, -1, 0.2), (29, -8, 1, 0.4)):
             with placed(px, -103, 1, turn, way):
-                fill("".join(tapered(spline(tine), 1.5, 0.3) for tine in antler), coat(tone))
+                fill("".join(tapered(spline(tine), 1.5, 0.3) for tine in ANTLER), coat(tone))
 
 
 def carp(x, y, scale, angle, colour):

@@ -39,15 +39,21 @@ def mountain(x, base, height, half_width, ramp, haze):
                 fill(polygon(roughened(gully, 0.14, 3)), faded(tone), 0.8)
 
 
+def _dwindling(x, span):
+    """How tall trees grow at x: less towards those ends of their span that are inside the picture."""
+    return min([1] + [abs(x - end) / 110 + 0.15 for end in span if 0 < end < WIDTH])
+
+
 def woods(base, height, ramp, span=(-40, WIDTH + 40)):
-    """A far line of leafy trees that dwindles towards the ends of its span."""
+    """A far line of leafy trees."""
     left, right = span
     swell, x = noise(2), left
     while x < right:
-        ends = min(1, (x - left) / 110 + 0.15 if left > 0 else 1, (right - x) / 110 + 0.15 if right < WIDTH else 1)
-        tall = max(6, height * ends * (0.7 + 0.45 * swell(x / 90)) * uniform(0.75, 1.15))
+        tall = max(6, height * _dwindling(x, span) * (0.7 + 0.45 * swell(x / 90)) * uniform(0.75, 1.15))
         fill(polygon([(x - tall * 0.55, base), (x, base - tall * 0.7), (x + tall * 0.55, base)]), ramp(0.16))
         foliage.crown(x, base - tall * 0.5, tall * 0.36, tall * 0.36, ramp, 2.2 + height / 48, 15)
+        if tall > 36:
+            foliage.crown(x, base - tall * 0.2, tall * 0.4, tall * 0.08, ramp.dimmed(0.75), 2.2 + height / 48, 4)
         x += tall * uniform(0.3, 0.55) + 1
 
 
@@ -55,7 +61,8 @@ def pinewood(base, height, colour, haze, span=(-40, WIDTH + 40)):
     swell = noise(2)
     paint = vertical(base - height * 0.7, base, even(colour, mix(colour, haze, 0.55)))
     for x in range(*span, max(2, round(height / 9))):
-        fill(trees.spire(x + uniform(-2, 2), base, height * (0.65 + 0.4 * swell(x / 80)) * uniform(0.6, 1.15)), paint)
+        tall = height * _dwindling(x, span) * (0.65 + 0.4 * swell(x / 80)) * uniform(0.6, 1.15)
+        fill(trees.spire(x + uniform(-2, 2), base, tall), paint)
 
 
 def _mound(left, right, base, height):
@@ -80,10 +87,11 @@ def bank(left, right, base, height, ramp, grass=10):
         with dabs(ramp) as dab:
             for (x, y), (_, foot) in zip(crest, shore):
                 patch = patches(x / 34 + row * 17)
+                tall = grass * (1 + 0.8 * patch) * (0.4 + 0.6 * min(1, (foot - y) / 6))
                 for _ in range(round(26 / grass) + 1):
-                    dab(0.66 - 0.52 * row + 0.26 * patch + gauss(0, 0.05),
+                    dab(0.66 - 0.46 * row + 0.26 * patch + gauss(0, 0.07),
                         leaf(x + uniform(-3, 3), lerp(y + 2, foot, row) + uniform(-1.5, 1.5), gauss(-88, 17),
-                             grass * uniform(0.4, 1.1) * (1 + 0.8 * patch), 0.11))
+                             tall * uniform(0.4, 1.1), 0.11))
 
 
 def drift(left, right, base, height, ramp):

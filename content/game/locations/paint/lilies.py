@@ -15,13 +15,14 @@ WHORLS = ((11, 6, 1.05), (8, 33, 0.98), (7, 52, 0.92), (5, 70, 0.8))
 
 def pad(x, y, radius, ramp, flatness=0.33):
     notch, waves, tone = uniform(0, 360), noise(2), uniform(0.35, 0.7)
+    gap = min(9, 300 / radius)
 
     def rim(angle, reach=1.0, drop=0.0):
         dx, dy = step(0, 0, notch + angle, radius * reach * (1 + 0.05 * waves(angle / 30)))
         return x + dx, y + dy * flatness + drop + waves(angle / 24 + 50) * radius * 0.025
 
     def outline(drop):
-        return [(x, y + drop)] + [rim(9 + 342 * t, drop=drop) for t in shares(36)]
+        return [(x, y + drop)] + [rim(gap + (360 - 2 * gap) * t, drop=drop) for t in shares(60)]
 
     fill(polygon(outline(radius * 0.1)), ramp(0), 0.5)
     fill(polygon(outline(radius * 0.035)), ramp(0.12))
@@ -48,8 +49,8 @@ def _petal(x, y, size, bearing, rise, ramp):
     """One petal of a flower seen from a little above; bearing 90 points at the viewer."""
     outward, forward = cos(radians(bearing)), sin(radians(bearing))
     level, upward = cos(radians(rise)), sin(radians(rise))
-    dx, dy = outward * level, forward * level * (0.5 if rise < 18 else 0.24) - upward * 0.95
-    length, breadth = max(0.42, hypot(dx, dy)) * size, size * (0.6 + 0.3 * abs(forward))
+    dx, dy = outward * level, forward * level * (0.42 if rise < 18 else 0.2) - upward * 0.95
+    length, breadth = max(0.36 if rise < 18 else 0.54, hypot(dx, dy)) * size, size * (0.6 + 0.2 * abs(forward))
     shows_outside = forward > 0.15 and rise >= 18
     tones = (0.3, 0.58, 0.82, 0.62, 0.3) if shows_outside else (0.75, 0.9, 0.7, 0.45, 0.2)
     shade = round(uniform(-0.05, 0.05) + 0.3 * (0.65 - level), 2)
@@ -57,6 +58,8 @@ def _petal(x, y, size, bearing, rise, ramp):
                  f"rotate({degrees(atan2(dy, dx)) + 90:.1f})skewX({outward * level * 9:.1f})"
                  f"scale({breadth / 100:.3f} {length / 100:.3f})")
     with group(transform=transform):
+        if size > 34:
+            glow(0, -52, 44, ramp(0), 0.75, 1.5)
         fill(PETAL, vertical(0, -100, even(*(ramp(tone + shade) for tone in tones))))
         fill(PETAL, radial([(0.4, ramp(0.1), 0), (1, ramp(0.1), 0.5)], 0.5 - outward * 0.16, 0.5, 0.66))
         if size > 34:
@@ -65,9 +68,9 @@ def _petal(x, y, size, bearing, rise, ramp):
 
 
 def lotus(x, y, size, ramp, light=0.0, whorls=WHORLS):
-    """The ramp runs from the colour of a petal's tip to that of its pale base."""
+    """The ramp runs from the colour of a petal's tip to that of its palest part; `light` is how much it shines."""
     if light:
-        glow(x, y - size * 0.3, size * 3.2, ramp(0.45), light, 0.8)
+        shine(x, y - size * 0.3, size * 3, ramp(0.3), light * 1.2, 0.8)
     petals = [(360 * (i + k / 2) / count + gauss(0, 4), rise + gauss(0, 3), length)
               for k, (count, rise, length) in enumerate(whorls) for i in range(count)]
     behind = [petal for petal in petals if sin(radians(petal[0])) <= 0.15 or petal[1] < 18]
@@ -78,7 +81,7 @@ def lotus(x, y, size, ramp, light=0.0, whorls=WHORLS):
         angle = gauss(-90, 20)
         tip = step(x, y - size * 0.1, angle, size * uniform(0.45, 0.68))
         stroke(line([(x, y - size * 0.1), tip]), "#ffd45a", 0.5 + size * 0.004)
-        fill(leaf(*tip, angle, 1.5 + size * 0.035, 0.5), "#fff6c8" if random() < 0.5 else "#ffb52e")
+        fill(leaf(*tip, angle, 1.5 + size * 0.022, 0.5), "#fff6c8" if random() < 0.5 else "#ffb52e")
     in_front = [petal for petal in petals if petal not in behind]
     for bearing, rise, length in sorted(in_front, key=lambda petal: -petal[1]):
         _petal(x, y, size * length, bearing, rise, ramp)

@@ -4,7 +4,7 @@ from math import atan2, degrees, pi, sin
 from random import gauss, random, triangular, uniform
 
 from .canvas import dabs, fill, glow, lit_side, stroke
-from .geometry import arc, flank, leaf, line, oval, polygon, ribbon, shares, tapered
+from .geometry import arc, flank, leaf, line, polygon, ribbon, shares, spindle, tapered
 
 
 def _heading(points, i):
@@ -14,7 +14,7 @@ def _heading(points, i):
 
 def blade(x, y, angle, length, bend, radius, ramp, tone):
     """A long leaf, folded along its middle so that one half is lighter."""
-    spine = [(*point, radius * sin(pi * (0.22 + 0.78 * t)) ** 0.8 if t < 1 else 0)
+    spine = [(*point, radius * sin(pi * (0.1 + 0.9 * t ** 0.8)) ** 0.8 if t < 1 else 0)
              for point, t in zip(arc(x, y, angle, length, bend, 12), shares(12))]
     fill(ribbon(spine), ramp(tone))
     if radius > 1:
@@ -46,18 +46,19 @@ def reeds(x, y, spread, height, count, ramp, plume, wind=14):
     """Tall canes with pennant leaves and feathery heads."""
     for _ in range(count):
         length, tone = height * uniform(0.55, 1), uniform(0.1, 0.55)
-        cane = arc(x + gauss(0, spread / 2), y + uniform(-0.04, 0.02) * height, gauss(-90, 4), length, wind + gauss(0, 9), 12)
+        foot = x + gauss(0, spread / 2), y + uniform(-0.04, 0.02) * height
+        cane = arc(*foot, gauss(-90, 4), length, wind + gauss(0, 9), 12)
         fill(tapered(cane, 0.3 + length * 0.004, 0.35), ramp(tone))
         for i in range(3, 11, 2):
             way = 1 if random() < 0.5 + wind / 60 else -1
             blade(*cane[i], _heading(cane, i) + way * 28, length * uniform(0.15, 0.26), way * uniform(30, 90),
                   length * 0.008, ramp, tone)
-        head = arc(*cane[-1], _heading(cane, 12), length * 0.16, wind * 4, 14)
+        head = arc(*cane[-1], _heading(cane, 12), length * 0.16, wind * 3, 14)
         with dabs(plume, 0.75, 5) as dab:
             for i in range(1, 15):
                 for _ in range(5):
                     hair = arc(*head[i - 1], _heading(head, i) + gauss(wind * 0.7, 17),
-                               length * uniform(0.03, 0.07) * (1.15 - i / 22), wind * 3, 3)
+                               length * uniform(0.03, 0.07) * (1.15 - i / 22), wind * 2, 3)
                     dab(random(), tapered(hair, 0.25 + length * 0.0018))
     rushes(x, y, spread, height * 0.55, count * 3, ramp, wind)
 
@@ -105,8 +106,9 @@ def cotton_grass(x, y, spread, height, count, ramp, down):
     rushes(x, y, spread, height * 0.8, count * 4, ramp)
     for _ in range(count):
         stem = arc(x + gauss(0, spread / 2), y, gauss(-88, 9), height * uniform(0.6, 1.2), gauss(14, 14))
-        stroke(line(stem), ramp(0.5), 0.7)
-        fill(oval(*stem[-1], height * 0.03, height * 0.03), down(0.3))
-        with dabs(down, 0.7, 4) as dab:
-            for _ in range(22):
-                dab(random(), leaf(*stem[-1], gauss(-25, 48), height * uniform(0.06, 0.13), 0.3))
+        stroke(line(stem), ramp(0.75), 0.9)
+        glow(*stem[-1], height * 0.16, down(0.4), 0.45)
+        with dabs(down, 0.6, 4) as dab:
+            for _ in range(60):
+                hair = arc(*stem[-1], gauss(-50, 55), height * uniform(0.05, 0.12), 60, 4)
+                dab(random(), spindle(hair, 0.3 + height * 0.004))

@@ -1,12 +1,12 @@
 """The sky and what is in it."""
 
-from math import sin
+from math import pi, sin
 from random import choice, gauss, randrange, random, uniform
 
 from .canvas import (HEIGHT, WIDTH, blurred, clipped, effect, element, even, fill, glow, group, placed, radial,
                      stroke, vertical)
 from .colour import mix
-from .geometry import box, in_disc, leaf, line, noise, oval, spline, step
+from .geometry import box, in_disc, line, noise, oval, polygon, shares, spline, step
 
 
 def wash(horizon, colours):
@@ -16,7 +16,7 @@ def wash(horizon, colours):
 
 def sparkle(x, y, size, colour, opacity=1):
     glow(x, y, size * 1.3, colour, opacity * 0.7)
-    fill("".join(leaf(x, y, angle, size, 0.11) for angle in (0, 90, 180, 270)), colour, opacity)
+    fill(polygon(step(x, y, 45 * i, size * (0.13 if i % 2 else 1)) for i in range(8)), colour, opacity)
 
 
 def stars(bottom, count):
@@ -37,14 +37,15 @@ def milky_way(knots, colours):
 def sun(x, y, radius, halo):
     glow(x, y, radius * 18, halo, 0.8, 0.6)
     glow(x, y, radius * 5, mix(halo, "#ffffff", 0.65))
-    fill(oval(x, y, radius, radius), radial([(0.85, "#fffef4"), (1, "#fffef4", 0)]))
+    limb = mix(halo, "#ffffff", 0.8)
+    fill(oval(x, y, radius, radius), radial([(0.3, "#fffef4"), (0.85, limb), (1, limb, 0)]))
 
 
 def moon(x, y, radius, halo):
     glow(x, y, radius * 7, halo, 0.65)
     glow(x, y, radius * 2.5, mix(halo, "#ffffff", 0.7))
     disc = oval(x, y, radius, radius)
-    fill(disc, radial([(0, "#f8f2dc"), (0.7, "#e6e0d4"), (1, "#c8c8dc")], 0.6, 0.4, 0.65))
+    fill(disc, radial([(0, "#fffae0"), (0.7, "#f4ecd8"), (1, "#d8d8e8")], 0.6, 0.4, 0.65))
     seas = ((-0.45, -0.2, 0.36), (-0.1, -0.48, 0.26), (0.3, -0.3, 0.2), (0.48, 0.05, 0.22), (-0.25, 0.3, 0.2))
     with clipped(disc):
         with blurred(radius / 45):
@@ -56,7 +57,7 @@ def moon(x, y, radius, halo):
         for dx, dy in (in_disc() for _ in range(26)):
             size = radius * (0.015 + random() ** 3 * 0.06)
             fill(oval(x + dx * radius, y + dy * radius, size, size),
-                 radial([(0, "#a4a4c4", 0.1), (0.6, "#a4a4c4", 0.4), (0.8, "#ffffff", 0.6), (1, "#ffffff", 0)], 0.45))
+                 radial([(0, "#a4a4c4", 0.1), (0.6, "#a4a4c4", 0.3), (0.8, "#ffffff", 0.3), (1, "#ffffff", 0)], 0.45))
 
 
 def clouds(banks, light, shade, underlit=5, grain=(0.009, 0.03), opacity=1.0):
@@ -84,16 +85,16 @@ def clouds(banks, light, shade, underlit=5, grain=(0.009, 0.03), opacity=1.0):
 def aurora(knots, height, hem, crown):
     """A curtain of rays that rises from a winding hem."""
     swell, flicker = noise(3), noise(2)
-    ray = radial([(0, mix(hem, "#ffffff", 0.45)), (0.12, hem, 0.9), (0.4, mix(hem, crown, 0.35), 0.42),
-                  (0.7, crown, 0.25), (1, crown, 0)], 0.5, 1, 1)
-    hemline = spline(knots, 70)
-    for x, y in hemline[::20]:
-        glow(x, y - height * 0.05, height * 0.8, hem, 0.13)
-    with blurred("1.3 3"):
+    ray = radial([(0, hem, 0), (0.1, hem, 0.25), (0.19, mix(hem, "#ffffff", 0.5)), (0.28, hem, 0.85),
+                  (0.5, mix(hem, crown, 0.35), 0.4), (0.75, crown, 0.25), (1, crown, 0)], 0.5, 1, 1)
+    hemline = spline(knots, 80)
+    for x, y in hemline[::22]:
+        glow(x, y, height * 0.8, hem, 0.14)
+    with blurred("1.6 2.5"):
         for i, (x, y) in enumerate(hemline):
-            strength = min(1, 3 * sin(3.14 * i / len(hemline))) * (0.46 + 0.3 * flicker(i / 5))
-            y += 6 * swell(i / 16) + 5 * flicker(i / 4 + 60)
-            fill(box(x - 2.5, y - height * (1 + 0.5 * swell(i / 11 + 90)), x + 2.5, y), ray, strength)
+            strength = min(1, 2.5 * sin(pi * i / len(hemline))) * (0.36 + 0.3 * flicker(i / 6))
+            tall, y = height * (1.15 + 0.55 * swell(i / 11 + 90)), y + gauss(0, 4)
+            fill(box(x - uniform(2, 5), y - tall * 0.85, x + uniform(2, 5), y + tall * 0.15), ray, strength)
 
 
 def lightning(x, y, ground, colour):
@@ -113,8 +114,8 @@ def lightning(x, y, ground, colour):
 
 
 def birds(x, y, spread, count, colour, size=1.0):
-    for _ in range(count):
-        dx, dy = in_disc()
+    for t in shares(count - 1):
+        dx, dy = 2 * t - 1, uniform(-1, 1)
         lift = uniform(-7, 2)
         with placed(x + dx * spread, y + (dy * 0.25 - dx * 0.2) * spread, size * uniform(0.5, 1), uniform(-20, 15)):
             fill(f"M0 0Q-4 -6 -11 {lift:.1f}Q-5 -3 -1 2L0 3.2L1.4 2Q5 -3 11 {lift:.1f}Q4 -6 0 0z", colour)

@@ -5,7 +5,7 @@ from random import gauss, random, uniform
 
 from . import trees
 from .canvas import clipped, dabs, even, fill, linear, lit_side, placed, radial, shine, stroke, vertical
-from .geometry import between, box, leaf, lerp, line, oval, polygon, shares, spindle, spline, step
+from .geometry import between, box, leaf, lerp, line, oval, polygon, shares, spindle, spline
 
 FLAME = ("#fffbe0", "#ffd670", "#f08a2c")
 
@@ -19,6 +19,19 @@ def rope(start, end, sag, ramp, width=1.6):
     curve = [(x, y + sag * sin(pi * t)) for t in shares(12) for x, y in [between(start, end, t)]]
     stroke(line(curve), ramp(0.2), width)
     stroke(line([(x, y - width * 0.3) for x, y in curve]), ramp(0.8), width * 0.35)
+
+
+def net(start, end, drop, ramp):
+    """Hung out to dry between two points."""
+    def knot(across, down):
+        x, y = between(start, end, across)
+        return x, y + drop * (down * 0.7 + (0.25 + 0.35 * down) * sin(pi * across))
+
+    weft = "".join(line([knot(across, down) for across in shares(12)]) for down in shares(7))
+    warp = "".join(line([knot(across, 0), knot(across, 1)]) for across in shares(12))
+    stroke(weft + warp, ramp(0.1), 0.55)
+    rope(start, end, drop * 0.25, ramp)
+    fill("".join(oval(*knot(across, 1), 2, 1.6) for across in shares(4)), ramp(0.8))
 
 
 def planks(first, last, count, ramp, tone=0.45):
@@ -126,15 +139,15 @@ def boardwalk(lake, knots, lamps, ramp, haze):
                 before_x, before_y = route[i - 1]
                 before = lake.nearness(before_y)
                 for side in (-1, 1):
-                    rope((before_x + side * 130 * before, before_y - 56 * before), (x + side * 130 * near, y - 56 * near),
-                         16 * near, wood, 0.4 + 3 * near)
+                    rope((before_x + side * 130 * before, before_y - 56 * before),
+                         (x + side * 130 * near, y - 56 * near), 16 * near, wood, 0.4 + 3 * near)
                     post(x + side * 132 * near, y + 26 * near, 96 * near, 8.5 * near, wood, uniform(-5, 5) * near)
             if i in lamps:
                 lamp_post(x - 136 * near, y + 26 * near, 370 * near, wood)
 
 
 def window(x, y, width, height, ramp):
-    shine(x, y, width * 3.2, FLAME[2], 0.6)
+    shine(x, y, width * 2.6, FLAME[2], 0.5)
     pane = box(x - width / 2, y - height / 2, x + width / 2, y + height / 2)
     fill(pane, radial(even(*FLAME), 0.5, 0.65, 0.75))
     stroke(pane, ramp(0.08), width * 0.13)
@@ -169,7 +182,7 @@ def stilt_hut(x, y, wood, straw):
         window(-56, -112, 20, 24, wood)
         window(-18, -112, 20, 24, wood)
         window(42, -164, 12, 14, wood)
-        shine(42, -100, 70, FLAME[2], 0.6)
+        shine(42, -96, 56, FLAME[2], 0.5)
         door = "M28 -74V-118Q42 -136 56 -118V-74z"
         fill(door, radial(even(*FLAME), 0.5, 0.7, 0.8))
         stroke(door, wood(0.08), 3)
@@ -202,11 +215,12 @@ def windmill(x, y, scale, wood, wall):
         stroke("".join(f"M{px} -58v-12" for px in range(-56, 57, 8)), wood(0.3), 1.2)
         fill("M-34 -147Q-32 -178 0 -190Q32 -178 34 -147Q0 -142 -34 -147z",
              linear((-34, 0), (34, -14), even(wood(0.05), wood(0.2), wood(0.7))))
+        stroke("".join(f"M0 -190Q{px} -176 {px} -146" for px in range(-28, 29, 8)), wood(0.05), 0.7, 0.6)
         for angle in (-56, 34, 124, 214):
             with placed(8, -162, 1, angle):
                 fill(polygon([(30, 2), (132, 2), (uniform(100, 132), 17), (uniform(70, 96), 22), (30, 20)]), wall(0.75),
                      0.65)
                 lattice = "".join(f"M{px} -5V25" for px in range(30, 135, 8)) + "M30 25H134M30 13H134M30 -5H134"
                 stroke(lattice, wood(0.14), 1.1)
-                stroke(line([(0, 0), step(0, 0, 0, 138)]), wood(0.08), 3.6)
+                stroke("M0 0H138", wood(0.08), 3.6)
         fill(oval(8, -162, 6, 6), wood(0.45))

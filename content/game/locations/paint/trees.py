@@ -1,11 +1,11 @@
 """Trunks, boughs and whole trees."""
 
 from math import atan2, degrees, hypot
-from random import choice, gauss, randrange, random, uniform
+from random import choice, gauss, randrange, random, sample, uniform
 
 from . import foliage
-from .canvas import WIDTH, dabs, even, fill, lit_side, toward_light, vertical
-from .colour import Ramp, mix
+from .canvas import WIDTH, dabs, fading_in, fill, group, lit_side, toward_light
+from .colour import Ramp
 from .geometry import (arc, flank, in_disc, leaf, lerp, noise, normals, polygon, ribbon, shares, spindle, spline, step,
                        tapered)
 
@@ -69,10 +69,12 @@ def leaves(tips, size, ramp, leaf_size=6):
 
 
 def roots(x, y, radius, ramp, count=6):
-    for spread in sorted((lerp(-1, 1, t) + uniform(-0.1, 0.1) for t in shares(count - 1)), key=abs, reverse=True):
-        reach = spread * radius
-        limb([(x + reach * 0.55, y - radius * uniform(2, 3.6), 0), (x + reach * 0.75, y - radius * 1.1, radius * 0.33),
-              (x + reach * 1.4, y - radius * 0.3, radius * 0.24), (x + reach * 2.4, y + uniform(0, 4), 1)], ramp)
+    spreads = (lerp(-1, 1, t) + uniform(-0.1, 0.1) for t in shares(count - 1))
+    with fading_in(y - radius * 2.4, y - radius * 0.9):
+        for reach in sorted((spread * radius for spread in spreads), key=abs, reverse=True):
+            limb([(x + reach * 0.62, y - radius * 2.6, radius * 0.22),
+                  (x + reach * 0.82, y - radius * 1.1, radius * 0.3),
+                  (x + reach * 1.4, y - radius * 0.3, radius * 0.24), (x + reach * 2.3, y + uniform(0, 4), 1)], ramp)
 
 
 def stem(x, y, top, radius, lean):
@@ -92,8 +94,8 @@ def bare(x, y, height, bark, depth=3):
     """A leaning trunk with boughs to either side. Returns the places where it could carry leaves."""
     lean = lit_side(x) * height * 0.1
     spine = grown([(x, y, height * 0.06), (x - lean * 0.1, y - height * 0.12, height * 0.038),
-                   (x + lean * 0.6, y - height * 0.32, height * 0.03), (x + lean * 0.3, y - height * 0.5, height * 0.02),
-                   (x + lean, y - height * 0.68, height * 0.01)])
+                   (x + lean * 0.6, y - height * 0.32, height * 0.03),
+                   (x + lean * 0.3, y - height * 0.5, height * 0.02), (x + lean, y - height * 0.68, height * 0.01)])
     tips = []
     for i, turn, reach in ((18, -62, 0.22), (22, 60, 0.23), (28, -44, 0.19), (33, 42, 0.18), (39, 0, 0.14)):
         px, py, radius = spine[i]
@@ -145,15 +147,21 @@ def cypress(x, y, top, radius, bark, ramp, moss):
         foliage.clump(px, py, 12 + radius * 1.2, 4 + radius * 0.35, ramp, 3.6 + radius * 0.1)
 
 
+def knee(x, y, height, bark):
+    """The knob that a cypress root raises out of the water."""
+    limb([(x, y, height * 0.34), (x + 1, y - height * 0.4, height * 0.2), (x - 1, y - height * 0.9, height * 0.12),
+          (x - 1, y - height, 1)], bark)
+
+
 def fir(x, y, height, ramp, snow=None):
     fill(tapered([(x, y), (x, y - height)], height * 0.018), ramp(0))
-    needle = 2.5 + height * 0.022
-    for t in reversed(shares(round(7 + height / 22))):
+    for t in reversed(shares(round(8 + height / 26))):
+        tier = y - height * (0.98 - 0.8 * t ** 1.15)
+        needle = (2.5 + height * 0.022) * (0.5 + 0.6 * t ** 0.5)
         with dabs(snow or ramp) as top, dabs(ramp) as dab:
             for side in (-1, 1, uniform(-0.6, -0.1), uniform(0.1, 0.6)):
-                reach = height * (0.025 + 0.24 * t) * uniform(0.7, 1.1) * hypot(side, 0.5) * 0.9
-                spray = arc(x, y - height * (0.98 - 0.8 * t), 90 - side * 52, reach, -side * 40, round(3 + reach / 2.5))
-                for px, py in spray:
+                reach = height * (0.008 + 0.27 * t) * uniform(0.6, 1.15) * hypot(side, 0.5) * 0.9
+                for px, py in arc(x, tier, 90 - side * 52, reach, -side * 40, round(3 + reach / 2.5)):
                     for _ in range(3):
                         dab(uniform(0, 0.35), leaf(px, py, 90 - side * 25 + gauss(0, 28), needle * 1.2, 0.25))
                     top(0.5 + 0.3 * side * lit_side(x) + gauss(0, 0.08),
@@ -167,16 +175,15 @@ def spire(x, y, height):
     return polygon([(x + dx, py) for dx, py in edge] + [(x - dx, py + 1) for dx, py in reversed(edge)])
 
 
-def thicket(base, radius, count, ramp, haze, span=(-20, WIDTH + 20)):
-    """One rank of a forest, seen through enough haze to be flat."""
-    paint = vertical(base - 220, base, even(ramp(0.3), mix(ramp(0.3), haze, 0.6)))
-    flat = Ramp(f"{ramp(0.3)} {ramp(0.3)}")
-    for t in shares(count - 1):
-        x, girth = lerp(*span, t) + uniform(-24, 24), radius * uniform(0.5, 1.3)
-        lean = uniform(-30, 30)
-        spine = spline([(x, base, girth * 2.2), (x, base - girth * 4, girth * 1.1),
-                        (x + lean * 0.3 + uniform(-14, 14), base * 0.5, girth * 0.9), (x + lean, -60, girth * 0.6)])
-        fill(ribbon(spine), paint)
-        for px, py, _ in spine[17:23:3]:
-            for tip in branch(px, py, -90 + choice((-42, 42)), uniform(25, 50), girth * 0.4, flat, 1):
-                foliage.clump(*tip, uniform(18, 34), uniform(8, 14), flat, 3.5 + radius * 0.4)
+def thicket(base, radius, count, colour, opacity):
+    """One rank of a forest, seen through so much haze that it is only a shadow."""
+    flat = Ramp(f"{colour} {colour}")
+    with group(opacity=opacity):
+        for t in shares(count - 1):
+            x, girth, lean = WIDTH * t + uniform(-24, 24), radius * uniform(0.5, 1.3), uniform(-30, 30)
+            spine = spline([(x, base, girth * 2.2), (x, base - girth * 4, girth * 1.1),
+                            (x + lean * 0.3 + uniform(-14, 14), base * 0.5, girth * 0.9), (x + lean, -60, girth * 0.6)])
+            fill(ribbon(spine), colour)
+            for px, py, _ in sample(spine[15:23], 2):
+                for tip in branch(px, py, -90 + choice((-42, 42)), uniform(25, 50), girth * 0.4, flat, 1):
+                    foliage.clump(*tip, uniform(14, 30), uniform(6, 12), flat, 3.5 + radius * 0.4)

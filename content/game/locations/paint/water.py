@@ -6,7 +6,7 @@ from random import choice, gauss, uniform
 
 from . import canvas
 from .canvas import HEIGHT, WIDTH, add, define, effect, element, fill, glow, linear, shine, stroke, vertical
-from .geometry import arc, box, leaf, line, oval, spindle, step
+from .geometry import arc, box, leaf, line, oval, shares, spindle, step
 
 
 def _mirrored(reference, waterline):
@@ -41,7 +41,8 @@ class Lake:
         with canvas.captured() as wavelets:
             fill(box(-40, 0, WIDTH + 40, HEIGHT + 40), "#808080")
             for x, y, nearness in self.spots(4200):
-                push = "#%02x%02x80" % (round(uniform(20, 235)), round(uniform(40, 215)))
+                sideways, upward = uniform(-108, 107), uniform(-88, 88) * min(1, 0.2 + 5 * nearness)
+                push = f"#{128 + round(sideways):02x}{128 + round(upward):02x}80"
                 fill(oval(x, y, uniform(14, 40) * (1 + 2 * nearness), uniform(0.6, 1.3) * (0.7 + 3 * nearness)), push,
                      0.24 + 0.42 * nearness)
             # Nothing can be fetched from beyond the picture, so the water is calm along its edges.
@@ -64,7 +65,8 @@ class Lake:
         with canvas.captured() as content:
             yield
         reference = define("g", "".join(content))
-        self.images.append(_mirrored(reference, waterline))
+        # The image starts a little under the thing itself, or ripples would open a gap between the two.
+        self.images.append(_mirrored(reference, waterline - 1 - 2 * self.nearness(waterline)))
         add(element("use", href=reference))
 
     def sheen(self, colour, count=150, opacity=0.16):
@@ -74,7 +76,7 @@ class Lake:
             fill(leaf(x, y, 0, length, (0.5 + 1.6 * nearness) / length), colour, opacity * uniform(0.3, 1))
 
     def glitter(self, x, source_y, width, colour, count=260):
-        """The path of light under a sun or a moon."""
+        """The path of light under a sun or a moon that stands at (x, source_y)."""
         shine(x, 2 * self.horizon - source_y, width * 2.6, colour, 0.5, 1.3)
         for _, y, nearness in self.spots(count):
             length = uniform(4, 26) * (0.6 + 1.3 * nearness)
@@ -101,20 +103,25 @@ class Lake:
 
 
 def rings(x, y, radius, colour, count=3):
+    """Ripples that spread from a point, each a crescent of light on its near and its far side."""
     for i in range(1, count + 1):
-        size = radius * i / count
-        stroke(oval(x, y, size, size * 0.2), colour, 0.7, 0.55 - 0.38 * i / count)
+        size = radius * (i + uniform(-0.2, 0.2)) / count
+        for start in (uniform(-10, 30), uniform(170, 210)):
+            crest = [step(0, 0, start + 160 * t, size) for t in shares(16)]
+            fill(spindle([(x + dx, y + dy * 0.2) for dx, dy in crest], 0.45 + radius / 300), colour,
+                 0.7 - 0.45 * i / count)
 
 
 def waterfall(x, top, bottom, width, ramp):
     height = bottom - top
     glow(x, top + height * 0.6, width * 2.6, ramp(0.6), 0.45, height / width / 3.2)
-    fill(f"M{x - width * 0.4} {top}h{width * 0.8}q{width * 0.1} 9 {width * 0.15} {height}h{-width * 1.1}"
-         f"q0 {9 - height} {width * 0.15} {-height}z", ramp(0.25), 0.7)
+    fill(f"M{x - width * 0.4} {top + 5}q{width * 0.4} -9 {width * 0.8} 0q{width * 0.1} 9 {width * 0.15} {height - 5}"
+         f"h{-width * 1.1}q0 {14 - height} {width * 0.15} {5 - height}z", ramp(0.25), 0.6)
     for _ in range(round(width * 6)):
         across, start = uniform(-0.5, 0.5), max(0, uniform(-0.2, 0.85))
-        length = min(uniform(0.15, 0.55), 1 - start) * height
-        strand = arc(x + across * width * (0.8 + 0.3 * start), top + start * height, 90 - across * 5, length, 0, 4)
+        length = min(uniform(0.15, 0.55), 0.96 - start) * height
+        strand = arc(x + across * width * (0.8 + 0.4 * start), top + start * height + 20 * across ** 2, 90 - across * 8,
+                     length, 0, 4)
         fill(spindle(strand, uniform(0.3, 1.2)), ramp(uniform(0.3, 1)), 0.5)
     for _ in range(26):
         glow(x + gauss(0, width * 0.55), bottom - abs(gauss(0, 6)), width * uniform(0.3, 0.9),

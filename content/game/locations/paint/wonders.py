@@ -1,11 +1,40 @@
-"""Things that shine by their own light: toadstools and crystals."""
+"""Things that shine by their own light: toadstools, crystals and jewels."""
 
 from math import cos, hypot, pi, sin
 from random import gauss, random, uniform
 
 from . import sky, trees
-from .canvas import clipped, even, fill, glow, linear, placed, radial, stroke, vertical
-from .geometry import line, noise, oval, polygon, roughened, shares, step
+from .canvas import clipped, dabs, even, fill, glow, group, linear, placed, radial, stroke, vertical
+from .geometry import line, noise, oval, polygon, ribbon, roughened, shares, spindle, step
+
+
+def _skirt(x, y, girth, flesh):
+    for across in sorted((2 * t - 1 for t in shares(10)), key=abs, reverse=True):
+        drop = girth * (1.9 - 0.5 * across ** 2 + uniform(-0.15, 0.15))
+        pleat = [(x + across * girth * (0.8 + 0.8 * t * t), y - girth * 0.4 + drop * t, girth * (0.1 + 0.14 * t))
+                 for t in shares(5)]
+        tone = uniform(0.6, 0.85)
+        fill(ribbon(pleat), vertical(y - girth * 0.4, y + girth * 1.5, even(flesh(tone - 0.35), flesh(tone + 0.15))))
+
+
+def _speckle(cap, flesh, count):
+    """Streaks and warts on the dome of a cap that is 100 in radius."""
+    def on_dome(bearing, rise):
+        return 100 * cos(bearing) * cos(rise), -82 * sin(rise) - 20 * sin(bearing) * cos(rise) ** 3
+
+    with dabs(cap, 0.22) as dab:
+        for _ in range(count):
+            bearing, rise = uniform(0, pi), uniform(0, 0.9)
+            dab(uniform(0.1, 0.5) + rise * 0.5, spindle([on_dome(bearing, rise + t * 0.6) for t in shares(4)], 1.3))
+    warts = []
+    for _ in range(count):
+        (x, y), size = on_dome(uniform(0, pi), uniform(0.15, 1.2)), uniform(2, 8) + 40 / count
+        if all(hypot(x - other_x, y - other_y) > 10 + size * 1.2 for other_x, other_y in warts):
+            warts.append((x, y))
+            wart = polygon(step(0, 0, 36 * i, size * uniform(0.8, 1.1)) for i in range(10))
+            with group(transform=f"translate({x:.1f} {y:.1f}) rotate({x * 0.55:.1f}) scale(1 0.6)"):
+                glow(0, 2, size * 2.2, cap(0.05), 0.9)
+                fill(wart, vertical(-size, size, even(flesh(1), flesh(0.65))))
 
 
 def toadstool(x, y, height, radius, cap, flesh, lean=0):
@@ -17,30 +46,18 @@ def toadstool(x, y, height, radius, cap, flesh, lean=0):
         dome = "M-100 0C-104 -34 -56 -84 0 -84C56 -84 104 -34 100 0z"
         fill(dome, radial(even(cap(0.9), cap(0.55), cap(0.3), cap(0.1)), 0.62, 0.12, 0.85))
         with clipped(dome):
-            spots = []
-            for _ in range(150 if radius > 25 else 14):
-                bearing, rise, size = uniform(0, pi), uniform(0.15, 1.2), uniform(3, 9) * (1 if radius > 25 else 1.5)
-                px, py = 100 * cos(bearing) * cos(rise), -80 * sin(rise) - 20 * sin(bearing) * cos(rise) ** 3
-                if all(hypot(px - other_x, py - other_y) > 19 for other_x, other_y in spots):
-                    spots.append((px, py))
-                    with placed(px, py, 1, px * 0.55):
-                        fill(oval(0, 1.2, size * 1.1, size * 0.62), cap(0.1), 0.5)
-                        fill(oval(0, 0, size, size * 0.55), flesh(uniform(0.8, 1)), 0.9)
+            _speckle(cap, flesh, 170 if radius > 25 else 14)
         fill(polygon(rim), radial(even(flesh(1), flesh(0.8), cap(0.6))))
         if radius > 14:
             stroke("".join(line([(0, 2), point]) for point in rim), cap(0.3), 0.9, 0.55)
-        stroke(polygon(rim), cap(0.85), 3)
+        stroke(polygon(rim), cap(0.85), 2.2)
     girth = radius * 0.13
     stem = [(x, y, girth * 1.7), (x - lean * 0.1, y - height * 0.3, girth * 1.15),
             (x + lean * 0.4, y - height * 0.7, girth * 0.9), (top_x, top_y + radius * 0.02, girth * 0.95)]
     spine = trees.grown(stem)
     trees.barked(spine, flesh)
     if radius > 25:
-        px, py, _ = spine[23]
-        hem = [(px + girth * 1.7 * cos(pi * t), py + girth * (1 + 0.5 * sin(pi * t) + uniform(-0.2, 0.2)))
-               for t in shares(12)]
-        fill(polygon([(px - girth * 0.8, py - girth * 0.4), (px + girth, py - girth * 0.4), *hem]),
-             vertical(py - girth, py + girth * 1.6, even(flesh(0.45), flesh(0.9))))
+        _skirt(*spine[23], flesh)
     glow(top_x, top_y + radius * 0.12, radius * 0.8, flesh(0.95), 0.75, 0.6)
 
 
@@ -64,7 +81,8 @@ def crystal(x, y, angle, length, radius, ramp):
             for _ in range(round(length / 14)):
                 up = -uniform(0.1, 0.85) * length
                 flaw = [(uniform(-1.4, 1.4) * radius, up + uniform(-1.6, 1.6) * radius) for _ in range(3)]
-                fill(polygon(roughened(flaw, 0.08, 1)), linear(flaw[0], flaw[1], [(0, ramp(1)), (1, ramp(0.8), 0)]), 0.35)
+                gleam = linear(flaw[0], flaw[1], [(0, ramp(1)), (1, ramp(0.8), 0)])
+                fill(polygon(roughened(flaw, 0.08, 1)), gleam, 0.35)
         stroke(line([feet[1], shoulders[1], tip, shoulders[2], feet[2]]) + line(shoulders),
                vertical(0, -length, [(0, ramp(1), 0), (1, ramp(1), 0.9)]), 0.4 + radius * 0.03)
         if random() < 0.4:
