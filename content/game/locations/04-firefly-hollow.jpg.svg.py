@@ -67,7 +67,7 @@ with lake.standing(446):
     for x, size in ((30, 30), (236, 26)):
         wonders.toadstools(x, 448, size, 3, EMBER, EMBER)
 for x, length in ((24, 190), (226, 150), (262, 120), (330, 130), (400, 90), (780, 120), (880, 170), (925, 130)):
-    foliage.vine(x, 50, length, LEAVES)
+    foliage.vine(x, 20, length + 30, LEAVES)
 foliage.canopy([(-10, 50, 64), (150, 0, 54), (330, 14, 48), (500, -6, 36)], LEAVES, 9)
 foliage.canopy([(740, -6, 36), (880, 14, 52), (1030, 44, 64)], LEAVES, 9)
 lilies.raft(lake, 260, 540, 130, 36, 12, LEAVES, 34)

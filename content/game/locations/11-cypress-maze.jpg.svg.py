@@ -22,13 +22,13 @@ lake = water.Lake(290, "#305860", "#08161c", 0.7)
 with lake.standing(290):
     trees.thicket(290, 4, 30, "#1c3c4c", 0.26)
 air.mist(284, 26, "#c8dcd0", 0.6)
+lake.sheen("#d0e4d8")
 for y, radius, haze, places in RANKS:
     with lake.standing(y):
         for x in places:
             trees.cypress(x, y, -20, radius, *(ramp.hazed(HAZE, haze) for ramp in (BARK, NEEDLES, MOSS)))
     air.mist(y, 16, "#a8c4c0", haze * 0.6)
 air.shafts(SUN[0] + 60, -110, (70, 128), 640, "#fff0c8", 0.24)
-lake.sheen("#d0e4d8")
 lilies.raft(lake, 520, 380, 200, 26, 36, LEAVES.hazed(HAZE, 0.25), 22)
 for x, y, height in ((590, 322, 36), (440, 362, 62), (740, 426, 96)):
     with lake.standing(y):

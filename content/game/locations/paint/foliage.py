@@ -4,7 +4,7 @@ from math import atan2, degrees, pi, sin
 from random import gauss, random, uniform
 
 from .canvas import dabs, fill, stroke, toward_light
-from .geometry import arc, in_disc, leaf, line, noise, oval, polygon, shares, spindle, spline, step
+from .geometry import arc, in_disc, leaf, line, noise, oval, polygon, shares, spline, step
 
 
 def clump(x, y, rx, ry, ramp, leaf_size=6, brightness=1.0):

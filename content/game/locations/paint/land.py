@@ -50,7 +50,7 @@ def woods(base, height, ramp, span=(-40, WIDTH + 40)):
     swell, x = noise(2), left
     while x < right:
         tall = max(6, height * _dwindling(x, span) * (0.7 + 0.45 * swell(x / 90)) * uniform(0.75, 1.15))
-        fill(polygon([(x - tall * 0.55, base), (x, base - tall * 0.7), (x + tall * 0.55, base)]), ramp(0.16))
+        fill(polygon([(x - tall * 0.55, base), (x, base - tall * 0.5), (x + tall * 0.55, base)]), ramp(0.16))
         foliage.crown(x, base - tall * 0.5, tall * 0.36, tall * 0.36, ramp, 2.2 + height / 48, 15)
         if tall > 36:
             foliage.crown(x, base - tall * 0.2, tall * 0.4, tall * 0.08, ramp.dimmed(0.75), 2.2 + height / 48, 4)

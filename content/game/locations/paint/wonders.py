@@ -5,7 +5,7 @@ from random import gauss, random, uniform
 
 from . import sky, trees
 from .canvas import clipped, dabs, even, fill, glow, group, linear, placed, radial, stroke, vertical
-from .geometry import line, noise, oval, polygon, ribbon, roughened, shares, spindle, step
+from .geometry import line, noise, polygon, ribbon, roughened, shares, spindle, step
 
 
 def _skirt(x, y, girth, flesh):
