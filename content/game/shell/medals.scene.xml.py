@@ -5,7 +5,7 @@ from layout import medal_picture, paged_screen, scene, text, well
 
 MEDALS = [
     ("First\\nSprout", "Complete\\nlevel 1."),
-    ("Lily\\nHopper", "Complete 10\\nlevels in a row,\\nleaving none."),
+    ("Lily\\nHopper", "Win 10 levels\\nin a row without\\ngiving one up."),
     ("Firefly\\nFriend", "Complete\\nlevel 40."),
     ("Fen\\nDweller", "Complete\\nlevel 80."),
     ("Frost\\nWalker", "Complete\\nlevel 120."),
