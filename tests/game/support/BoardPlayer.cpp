@@ -62,7 +62,7 @@ void BoardPlayer::awaitRest()
         checkRest();
 }
 
-void BoardPlayer::takeTurn()
+void BoardPlayer::makeMove()
 {
     ++turns;
     const game::Board& board = controller().board;
@@ -77,6 +77,11 @@ void BoardPlayer::takeTurn()
     }
     if (controller().gameState() == settings::GS_PLAYING)
         throw std::runtime_error("the board has ignored a move");
+}
+
+void BoardPlayer::takeTurn()
+{
+    makeMove();
     awaitRest();
 }
 

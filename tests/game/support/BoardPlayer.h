@@ -22,6 +22,8 @@ public:
     /// Runs frames until the board waits for the player, or the level's end has begun.
     void awaitRest();
     /// Fires a power-up if there is one, else makes any swap that makes a run, else waits for the board to help.
+    void makeMove();
+    /// Makes a move, and waits for all that follows from it.
     void takeTurn();
     /// Plays until the level is completed.
     void reachTarget();
