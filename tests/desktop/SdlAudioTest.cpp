@@ -43,6 +43,7 @@ struct SdlAudio : Test, test::RuntimeHarness
     SdlAudio()
     {
         startRuntime();
+        std::filesystem::create_directories(dataHome());
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", (dataHome() / "output").c_str(), 1);
     }

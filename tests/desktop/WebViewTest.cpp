@@ -134,6 +134,19 @@ TEST_F(WebView, TheOwnerDecidesWhereThePageMayGoAndMayCloseItThere)
     EXPECT_THAT(server.requests("popup"), IsEmpty());
 }
 
+TEST_F(WebView, ARedirectIsAskedAboutAndItsRefusalIsNoError)
+{
+    server.respond("games", {.status = 302, .headers = {{"Location", "/allowed"}}});
+    server.respond("allowed", {.status = 302, .headers = {{"Location", "market://details?id=a%20b"}}});
+    serve("next");
+
+    open(server.url("games"), 2);
+    view->load(server.url("next"));
+    waitUntil([&] { return heard.size() >= 3; });
+
+    EXPECT_THAT(heard, ElementsAre("asked " + server.url("allowed"), "asked market://details?id=a%20b", "loaded next"));
+}
+
 TEST_F(WebView, AnErrorStatusAndADeadServerAreLoadErrors)
 {
     serve("broken", "A page that says sorry", 503);

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <utility>
 
 namespace desktop {
 namespace {
@@ -91,6 +90,8 @@ public:
 
     std::shared_ptr<rt::Playback> play(const std::shared_ptr<const rt::Sound>& sound, double volume, int times)
     {
+        if (!device_.isOpen())
+            return nullptr;
         const Prepared& prepared = prepared_.try_emplace(sound.get(), sound).first->second;
         if (prepared.music) {
             auto voice = takeChannel(MUSIC, *sound, volume);
@@ -139,13 +140,9 @@ SdlAudio::~SdlAudio() = default;
 
 std::shared_ptr<rt::Playback> SdlAudio::play(const std::shared_ptr<const rt::Sound>& sound, double volume, int times)
 {
-    try {
-        if (!std::exchange(tried_, true))
-            mixer_ = std::make_unique<Mixer>();
-    } catch (const std::runtime_error& error) {
-        rt::trace("No sound: " + std::string(error.what()));
-    }
-    return mixer_ ? mixer_->play(sound, volume, std::max(times, 1)) : nullptr;
+    if (!mixer_)
+        mixer_ = std::make_unique<Mixer>();
+    return mixer_->play(sound, volume, std::max(times, 1));
 }
 
 void SdlAudio::forget(const rt::Sound& sound)

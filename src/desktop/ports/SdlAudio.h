@@ -19,8 +19,7 @@ public:
 private:
     class Mixer;
 
-    /// The device is opened for the first sound, and tried only once.
-    bool tried_ = false;
+    /// Made for the first sound.
     std::unique_ptr<Mixer> mixer_;
 };
 

@@ -1,10 +1,11 @@
 #include "desktop/ports/SoundDevice.h"
 
+#include "runtime/base/Console.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
-#include <stdexcept>
 #include <string>
 
 namespace desktop {
@@ -37,11 +38,12 @@ SoundDevice::SoundDevice() : limiter_(SAMPLE_RATE)
     quietenAlsa();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Mixed as floats, a sum beyond full scale reaches the limiter unclipped.
-    if (SDL_Init(SDL_INIT_AUDIO) < 0 ||
-        Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_F32SYS, 2, BUFFER_FRAMES, nullptr, 0) < 0) {
-        const std::string reason = SDL_GetError();
-        SDL_Quit();
-        throw std::runtime_error(reason);
+    open_ = SDL_Init(SDL_INIT_AUDIO) == 0 &&
+            Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_F32SYS, 2, BUFFER_FRAMES, nullptr, 0) == 0;
+    if (!open_) {
+        // SDL stays up all the same: shutting it down takes a tenth of a second, which start-up cannot spare.
+        rt::trace("No sound: " + std::string(SDL_GetError()));
+        return;
     }
     Mix_AllocateChannels(CHANNELS);
     Mix_SetPostMix(limit, &limiter_);
@@ -49,9 +51,11 @@ SoundDevice::SoundDevice() : limiter_(SAMPLE_RATE)
 
 SoundDevice::~SoundDevice()
 {
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_CloseAudio();
-    Mix_Quit();
+    if (open_) {
+        Mix_SetPostMix(nullptr, nullptr);
+        Mix_CloseAudio();
+        Mix_Quit();
+    }
     SDL_Quit();
 }
 

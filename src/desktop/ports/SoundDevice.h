@@ -11,15 +11,18 @@ public:
     /// The number of effects that can sound at once.
     static constexpr int CHANNELS = 32;
 
-    /// Throws `std::runtime_error` when there is no device.
     SoundDevice();
     SoundDevice(const SoundDevice&) = delete;
     SoundDevice& operator=(const SoundDevice&) = delete;
     ~SoundDevice();
 
+    /// False when there is no device.
+    bool isOpen() const { return open_; }
+
 private:
     /// Used by the mixer's thread alone.
     Limiter limiter_;
+    bool open_ = false;
 };
 
 } // namespace desktop

@@ -30,8 +30,9 @@ protected:
     {
         if (!isMainFrame)
             return QStringList{"http", "https", "about", "data", "blob"}.contains(url.scheme());
-        // What counts as typed is a call of `load`.
-        return type == NavigationTypeTyped || mayGoTo(url);
+        // A call of `load` counts as typed, but so does its redirect to a scheme that the engine does not know.
+        const bool ownLoad = type == NavigationTypeTyped && rt::isWebAddress(url.toEncoded().toStdString());
+        return ownLoad || mayGoTo(url);
     }
 
     void javaScriptAlert(const QUrl&, const QString&) override {}
