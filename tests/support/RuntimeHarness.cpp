@@ -93,7 +93,8 @@ struct RuntimeHarness::Machine
     desktop::QtGraphics graphics;
     RecordingWindows windows;
     RecordingAudio audio;
-    desktop::QtHttpClient http;
+    /// New for each runtime, so that no request of one is answered in the next.
+    std::unique_ptr<desktop::QtHttpClient> http;
     desktop::PluginWebEngine web{MIREBLOOM_LIBRARIES};
     RecordingSystem system;
     std::optional<rt::Runtime> runtime;
@@ -119,7 +120,8 @@ void RuntimeHarness::startRuntime(rt::Descriptor descriptor, std::uint64_t seed)
     exitStatus.reset();
     Machine& m = *machine_;
     m.clock.restart();
-    m.runtime.emplace(rt::Ports{m.console, m.clock, m.graphics, m.windows, m.audio, m.http, m.web, m.system, device},
+    m.http = std::make_unique<desktop::QtHttpClient>();
+    m.runtime.emplace(rt::Ports{m.console, m.clock, m.graphics, m.windows, m.audio, *m.http, m.web, m.system, device},
                       rt::RuntimeOptions{std::move(descriptor), "Test", m.package, dataHome(), seed});
 }
 
@@ -162,7 +164,7 @@ void RuntimeHarness::waitUntil(const std::function<bool()>& done)
 
 void RuntimeHarness::settle()
 {
-    waitUntil([this] { return machine_->http.pendingRequests() == 0; });
+    waitUntil([this] { return machine_->http->pendingRequests() == 0; });
 }
 
 void RuntimeHarness::moveTo(rt::Point point)
