@@ -1,11 +1,11 @@
 #include "game/board/view/BoardView.h"
 
 #include "game/board/rules/settings.h"
-#include "runtime/display/Stage.h"
+#include "runtime/display/PaintContext.h"
+
+#include <algorithm>
 
 namespace game {
-
-BoardView::BoardView() : BitmapView(rt::Bitmap({settings{}.area().width, settings{}.area().height})) {}
 
 void BoardView::show(BoardFrame frame)
 {
@@ -23,19 +23,26 @@ void BoardView::clear()
     art_.clear();
 }
 
+rt::Rect BoardView::localBounds() const
+{
+    const rt::Rect largest = settings().area();
+    return {0, 0, largest.width, largest.height};
+}
+
 void BoardView::paintContent(const rt::PaintContext& context)
 {
-    if (const rt::Point density = rt::stage().density(); density != bitmap().density()) {
-        art_.setDensity(density);
-        setBitmap(rt::Bitmap(bitmap().size(), density));
+    if (!bitmap_ || !context.suits(*bitmap_)) {
+        bitmap_ = context.createBitmap(localBounds());
+        if (!bitmap_)
+            return;
+        art_.setDensity(bitmap_->density());
         stale_ = localBounds();
     }
-    if (!std::exchange(stale_, {}).empty()) {
-        rt::Bitmap target = bitmap();
-        target.clear();
-        draw(target);
-    }
-    BitmapView::paintContent(context);
+    const rt::Point density = bitmap_->density();
+    // The margin takes in what the rounding to real pixels adds.
+    if (!stale_.empty())
+        bitmap_->redraw(std::exchange(stale_, {}).grown(2 / std::min(density.x, density.y)), [this] { drawFrame(); });
+    context.drawBitmap(*bitmap_, {});
 }
 
 /// Particles and labels never keep still. Pieces mostly do, and keep their places in the list meanwhile.
@@ -59,15 +66,15 @@ rt::Rect BoardView::reachOf(const pointsItem& label) const
     return rt::Matrix::translation(label.xpos, label.ypos).map(art_.labelReach());
 }
 
-void BoardView::draw(rt::Bitmap& bitmap)
+void BoardView::drawFrame()
 {
     for (const BoardFrame::Piece& piece : frame_.pieces)
-        bitmap.copyPixels(art_.piece(piece.frame), {piece.square.x, piece.square.y});
+        bitmap_->copyPixels(art_.piece(piece.frame), {piece.square.x, piece.square.y});
     for (const ParticleSprite& particle : frame_.particles)
-        bitmap.draw(art_.effectSpriteSheet(), particle.cell, particle.transform(), particle.alpha);
+        bitmap_->draw(art_.effectSpriteSheet(), particle.cell, particle.transform(), particle.alpha);
     for (const pointsItem& label : frame_.labels) {
         const BoardArt::Label& art = art_.label(label.value);
-        bitmap.copyPixels(art.bitmap, {label.xpos + art.corner.x, label.ypos + art.corner.y}, label.alphaNum());
+        bitmap_->copyPixels(art.bitmap, {label.xpos + art.corner.x, label.ypos + art.corner.y}, label.alphaNum());
     }
 }
 

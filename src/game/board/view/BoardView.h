@@ -2,31 +2,35 @@
 
 #include "game/board/view/BoardArt.h"
 #include "game/board/view/BoardFrame.h"
-#include "runtime/display/BitmapView.h"
+#include "runtime/display/Node.h"
 
 namespace game {
 
-/// The board bitmap. It is told of every frame, but draws only when the window is painted.
-class BoardView final : public rt::BitmapView
+/// The board bitmap. It is told of every frame, but draws only when it is painted, and only where the frames differ.
+class BoardView final : public rt::Node
 {
 public:
-    BoardView();
-
     const BoardFrame& frame() const { return frame_; }
     void show(BoardFrame frame);
     /// Shows nothing, and lets go of the art that was in use.
     void clear();
 
+    /// What strays beyond this is cut off, and so are new gems until they cross the top edge.
+    rt::Rect localBounds() const override;
+
 protected:
     void paintContent(const rt::PaintContext& context) override;
+    void stageChanged() override { bitmap_.reset(); }
 
 private:
     rt::Rect changedArea(const BoardFrame& next) const;
     rt::Rect reachOf(const pointsItem& label) const;
-    void draw(rt::Bitmap& bitmap);
+    void drawFrame();
 
     BoardArt art_;
     BoardFrame frame_;
+    /// As dense as the screen; made anew when that changes.
+    std::optional<rt::Bitmap> bitmap_;
     /// Where the bitmap is behind `frame_`.
     rt::Rect stale_;
 };

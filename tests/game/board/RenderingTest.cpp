@@ -1,0 +1,152 @@
+#include "BoardFixture.h"
+#include "runtime/display/Stage.h"
+
+#include <set>
+
+namespace test {
+namespace {
+
+/// A window that, like a real one, repaints only what the stage says has changed.
+class PatchedWindow
+{
+public:
+    /// Gives the number of pixels that were repainted.
+    double repaint()
+    {
+        double painted = 0;
+        const auto canvas = pixels_.surface().paint();
+        for (const rt::Rect& area : rt::stage().takeDamage()) {
+            rt::stage().render(*canvas, area);
+            painted += area.width * area.height;
+        }
+        return painted;
+    }
+
+    bool shows(const rt::Bitmap& other) const
+    {
+        return std::ranges::equal(pixels_.surface().pixels(), other.surface().pixels());
+    }
+
+private:
+    rt::Bitmap pixels_ = rt::stage().snapshot();
+};
+
+struct Rendering : BoardFixture
+{
+    /// The window with the board bitmap drawn from nothing, as it is when it comes onto the stage.
+    rt::Bitmap drawnAfresh()
+    {
+        rt::Container& renderer = controller().renderer();
+        const auto view = renderer.children()[2];
+        view->removeFromParent();
+        renderer.addChildAt(view, 2);
+        return rt::stage().snapshot();
+    }
+};
+
+TEST_F(Rendering, RepaintingOnlyTheChangesLeavesNoTraces)
+{
+    start(DEAD);
+    for (const rt::Size size : {rt::Size{1024, 600}, rt::Size{1301, 777}}) {
+        resizeWindow(size);
+        layOut({"AAAAAC", "BEFDEI", "BHIGHI", "BGCABI", "DEFDEI"});
+        PatchedWindow window;
+        player.drag({1, 1}, {2, 1});
+        for (const int frames : {3, 9, 14, 70}) {
+            for (int frame = 0; frame < frames; ++frame) {
+                advanceFrames(1);
+                window.repaint();
+            }
+            EXPECT_TRUE(window.shows(drawnAfresh())) << size.width << " after " << frames;
+        }
+        player.awaitRest();
+    }
+}
+
+TEST_F(Rendering, AStillBoardRepaintsNothingAndAHintLittle)
+{
+    start(ONE_MOVE);
+    advance(1s);
+    PatchedWindow window;
+    window.repaint();
+    advance(1s);
+    EXPECT_EQ(window.repaint(), 0);
+
+    advance(10s);
+    window.repaint();
+    advanceFrames(1);
+    EXPECT_THAT(window.repaint(), testing::AllOf(testing::Gt(80 * 80), testing::Lt(220 * 220)));
+}
+
+TEST_F(Rendering, EachCellShowsItsOwnPiece)
+{
+    start(DEAD);
+    advanceFrames(1);
+    const rt::Bitmap window = rt::stage().snapshot();
+    const auto colourOf = [&](game::Cell cell) { return window.pixel(player.pointOf(cell)); };
+    std::set<std::uint32_t> colours;
+    for (const game::Cell cell : game::settings::centred(3, 2).cells()) {
+        EXPECT_EQ(colourOf(cell), colourOf(cell + game::Cell{3, 3}));
+        colours.insert(colourOf(cell));
+    }
+    EXPECT_EQ(colours.size(), 6u);
+}
+
+TEST_F(Rendering, PaintingDoesNotChangeThePlay)
+{
+    const auto outcome = [&](bool painted) {
+        startAtLevel(2);
+        for (int turn = 0; turn < 3; ++turn) {
+            BoardPlayer(*this).takeTurn();
+            if (painted)
+                rt::stage().snapshot();
+        }
+        return std::pair(layout(), rt::random());
+    };
+    EXPECT_EQ(outcome(true), outcome(false));
+}
+
+TEST_F(Rendering, TheLevelSetsItsLocationPanelAndGauge)
+{
+    startAtLevel(120);
+    EXPECT_EQ(shown<rt::Clip>("levelBackground").currentFrame(), 12);
+    EXPECT_EQ(shown("backing").bounds(), (rt::Rect{302, 10, 416, 574}));
+
+    for (const auto& [points, fill] : {std::pair(31800 - 1400, 0.25), std::pair(200'000, 1.0)}) {
+        layOut({"MBCAB", "DEFDE", "GHIGH", "ABCAB", "DEFDE", "GHIGH", "ABCAM"});
+        controller().scoring().levelPoints = points;
+        click(player.pointOf({0, 0}));
+        advance(550ms);
+        EXPECT_NEAR(shown("fuelClip/clip").scaleY(), fill, 0.05);
+        player.awaitRest();
+    }
+}
+
+TEST_F(Rendering, TheHelpOfLevelOneHoldsBackPressesUntilItGoes)
+{
+    startAtLevel(1);
+    advance(900ms);
+    EXPECT_EQ(shown("firstPlayHelp").y(), -300);
+    press(player.pointOf({0, 0}));
+    EXPECT_FALSE(isShown("firstHighlight"));
+    advance(900ms);
+    EXPECT_EQ(shown("firstPlayHelp").y(), 300);
+    advance(6800ms);
+    EXPECT_TRUE(isShown("firstPlayHelp"));
+    advance(200ms);
+    EXPECT_FALSE(isShown("firstPlayHelp"));
+
+    click("homeBtn");
+    click("backToMenuMsg/yes");
+    openLevel(1);
+    advance(3s);
+    click("firstPlayHelp");
+    EXPECT_FALSE(isShown("firstPlayHelp"));
+    advance(9900ms);
+    EXPECT_FALSE(controller().displayAvailableMove);
+    advance(100ms);
+    EXPECT_TRUE(controller().displayAvailableMove);
+}
+
+} // namespace
+} // namespace test
