@@ -1,7 +1,9 @@
 #include "runtime/media/Bitmap.h"
 
-#include <algorithm>
+#include "runtime/media/Stamp.h"
+
 #include <cmath>
+#include <cstring>
 
 namespace rt {
 namespace {
@@ -27,20 +29,30 @@ struct Bitmap::Pixels
     std::unique_ptr<Canvas> canvas;
     /// In real pixels.
     Rect used;
+    /// The real pixels that are being redrawn.
+    std::optional<Rect> confinement;
     EventDispatcher changes;
 
     Matrix toReal() const { return Matrix::scaling(density.x, density.y); }
     Matrix toDesign() const { return Matrix::scaling(1 / density.x, 1 / density.y); }
 
-    /// Readies the canvas for a drawing within `area` of the real pixels.
-    Canvas& open(const Rect& area, const Matrix& transform, double opacity)
+    Rect drawable() const { return confinement.value_or(surface->area()); }
+
+    /// Notes a drawing within `area` of the real pixels, and gives those that it may touch.
+    Rect touch(const Rect& area)
+    {
+        const Rect touched = area.aligned().intersected(drawable());
+        used = used.united(touched);
+        if (!confinement)
+            changes.dispatchEvent(ChangeEvent(toDesign().map(touched)));
+        return touched;
+    }
+
+    Canvas& open(const Matrix& transform, double opacity)
     {
         if (!canvas)
             canvas = surface->paint();
-        canvas->setState({transform, opacity, surface->area()});
-        const Rect touched = area.aligned().intersected(surface->area());
-        used = used.united(touched);
-        changes.dispatchEvent(ChangeEvent(toDesign().map(touched)));
+        canvas->setState({transform, opacity, drawable()});
         return *canvas;
     }
 };
@@ -86,14 +98,25 @@ Rect Bitmap::usedArea() const
 
 void Bitmap::clear()
 {
-    const Rect used = std::exchange(pixels_->used, {});
-    if (used.empty())
-        return;
+    redraw(usedArea().grown(1), [] {});
+}
+
+void Bitmap::redraw(const Rect& area, const std::function<void()>& drawing)
+{
+    const Rect real = pixels_->toReal().map(area).aligned().intersected(surface().area());
+    const Rect wiped = real.intersected(pixels_->used);
     const std::span<std::uint32_t> all = surface().pixels();
     const int stride = surface().size().width;
-    for (auto row = static_cast<int>(used.y); row < used.bottom(); ++row)
-        std::ranges::fill(all.subspan(row * stride + static_cast<int>(used.x), static_cast<int>(used.width)), 0);
-    pixels_->changes.dispatchEvent(ChangeEvent(pixels_->toDesign().map(used)));
+    for (auto row = static_cast<int>(wiped.y); row < wiped.bottom(); ++row)
+        std::memset(&all[row * stride + static_cast<int>(wiped.x)], 0,
+                    static_cast<std::size_t>(wiped.width) * sizeof(std::uint32_t));
+    if (wiped == pixels_->used)
+        pixels_->used = {};
+
+    pixels_->confinement = real;
+    const Subscription release([this] { pixels_->confinement.reset(); });
+    drawing();
+    pixels_->changes.dispatchEvent(ChangeEvent(pixels_->toDesign().map(real)));
 }
 
 void Bitmap::copyPixels(const Bitmap& source, Point corner, double opacity)
@@ -102,23 +125,26 @@ void Bitmap::copyPixels(const Bitmap& source, Point corner, double opacity)
     const Matrix transform = Matrix::scaling(density().x / source.density().x, density().y / source.density().y)
                                  .then(Matrix::translation(std::round(real.x), std::round(real.y)));
     const Rect from = source.pixels_->used;
-    if (from.empty())
+    if (from.empty() || pixels_->touch(transform.map(from)).empty())
         return;
     const Surface& pixels = source.surface();
-    pixels_->open(transform.map(from), transform, opacity).drawSurface(pixels, from, from);
+    pixels_->open(transform, opacity).drawSurface(pixels, from, from);
 }
 
 void Bitmap::draw(const Bitmap& source, const Rect& from, const Matrix& transform, double opacity)
 {
-    const Rect to{0, 0, from.width, from.height};
-    const Matrix toReal = transform.then(pixels_->toReal());
-    const Surface& pixels = source.surface();
-    pixels_->open(toReal.map(to), toReal, opacity).drawSurface(pixels, source.pixels_->toReal().map(from), to);
+    const Matrix placing = transform.then(pixels_->toReal());
+    const Rect touched = pixels_->touch(placing.map(Rect{0, 0, from.width, from.height}));
+    if (touched.empty())
+        return;
+    const Matrix fromSource = source.pixels_->toDesign().then(Matrix::translation(-from.x, -from.y)).then(placing);
+    Stamp{source.surface(), source.pixels_->toReal().map(from), fromSource, opacity}.blendOver(surface(), touched);
 }
 
 void Bitmap::paint(const Rect& area, const std::function<void(Canvas&)>& painter)
 {
-    painter(pixels_->open(pixels_->toReal().map(area).grown(1), pixels_->toReal(), 1));
+    pixels_->touch(pixels_->toReal().map(area).grown(1));
+    painter(pixels_->open(pixels_->toReal(), 1));
 }
 
 Surface& Bitmap::surface() const

@@ -25,9 +25,12 @@ public:
 
     /// Makes it transparent again, at a cost that follows `usedArea`.
     void clear();
+    /// Makes `area` transparent, and runs `drawing`, whose copying and drawing stay within it.
+    void redraw(const Rect& area, const std::function<void()>& drawing);
     /// Blends the whole of another bitmap over this one, with its corner on the real pixel nearest to `corner`.
     void copyPixels(const Bitmap& source, Point corner, double opacity = 1);
-    /// Blends the part `from` of another bitmap over this one. `transform` takes the part's own corner as its origin.
+    /// Blends the part `from` of another bitmap over this one, without smoothing. `transform` takes the part's own
+    /// corner as its origin.
     void draw(const Bitmap& source, const Rect& from, const Matrix& transform, double opacity = 1);
     /// Lets `painter` draw within `area` on the canvas of the real pixels.
     void paint(const Rect& area, const std::function<void(Canvas&)>& painter);
