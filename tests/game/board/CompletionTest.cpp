@@ -37,9 +37,9 @@ TEST_F(Completion, TheLevelEndsAfterItsDelayAndEightyOneFrames)
 
     advance(2499ms);
     EXPECT_EQ(state(), GS_PLAYING);
-    advance(1ms);
-    EXPECT_EQ(state(), GS_LEVEL_COMPLETE);
-    advanceFrames(2);
+    // The delay ends just ahead of a frame, which is the first of the 81.
+    EXPECT_EQ(framesUntil(GS_LEVEL_COMPLETE_WAIT), 1);
+    advanceFrames(1);
     EXPECT_EQ(controller().board.objectArray.size(), 28u);
     EXPECT_EQ(framesUntil(GS_LEVEL_COMPLETE_WAIT_2), 79);
     EXPECT_TRUE(isShown("continueBtn"));

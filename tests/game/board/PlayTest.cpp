@@ -94,9 +94,9 @@ TEST_F(Points, RunsScoreByTheirLengthAndTheirOrder)
 
     advanceFrames(1);
     EXPECT_EQ(drawn().particles.size(), 12u * 20);
-    EXPECT_THAT(drawn().labels, ElementsAre(testing::FieldsAre(440, 199.5, "5,280", 59),
-                                            testing::FieldsAre(40, 199.5, "1,980", 59),
-                                            testing::FieldsAre(120, 39.5, "2,750", 59)));
+    EXPECT_THAT(drawn().labels,
+                ElementsAre(testing::FieldsAre(440, 199.5, "5,280", 59), testing::FieldsAre(40, 199.5, "1,980", 59),
+                            testing::FieldsAre(120, 39.5, "2,750", 59)));
     player.awaitRest();
 }
 
