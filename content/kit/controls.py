@@ -18,7 +18,8 @@ def _corner():
     """Two leaves and a set jewel, for the top-left corner."""
     leaves = (group(leaf(27), rotate=angle) for angle in (92, 178))
     return shadowed(*leaves, circle(0, 0, 9, linear("#fff3b8", "#a8661a"), INK, 1.4),
-                    circle(0, 0, 5.6, radial("#ffd9ee", "#ff6fb5", "#8f1f66", centre=(0.35, 0.3), radius=0.75), INK, 0.8),
+                    circle(0, 0, 5.6, radial("#ffd9ee", "#ff6fb5", "#8f1f66", centre=(0.35, 0.3), radius=0.75), INK,
+                           0.8),
                     drop=1.2, soft=1)
 
 
@@ -38,7 +39,8 @@ def panel():
                for x in (18, size - 18) for y in (18, size - 18))
     picture(size, size,
             clipped(ring, shadowed(body, drop=1.5, soft=1.8, opacity=0.8), board), pane,
-            clipped(pane, rect(start, start + 1, inner, inner, 12, stroke="#000000", line=10, opacity=0.6, filter=blur(4))),
+            clipped(pane, rect(start, start + 1, inner, inner, 12, stroke="#000000", line=10, opacity=0.6,
+                               filter=blur(4))),
             rect(margin + 2, margin + 2, outer - 4, outer - 4, 22, stroke=linear("#f0b878b0", "#00000070"), line=2),
             rect(margin, margin, outer, outer, 24, stroke=INK, line=1.8),
             rim(start - 4, start - 4, inner + 8, inner + 8, 12, 3), *corners)

@@ -44,9 +44,11 @@ def lily(size, tones=(PETAL_LIGHT, PETAL, PETAL_DARK)):
     stamens = (path("M0-12L{:.1f} {:.1f}".format(*polar(58, angle)), stroke="#f5a623", line=3.5)
                + circle(*polar(58, angle), 4.2, GLOW) for angle in range(-33, 34, 11))
     return group(
-        *(petal(angle, length, back) for angle, length in ((-72, 0.95), (72, 0.95), (-46, 1), (46, 1), (-22, 1), (22, 1), (0, 1.04))),
+        *(petal(angle, length, back)
+          for angle, length in ((-72, 0.95), (72, 0.95), (-46, 1), (46, 1), (-22, 1), (22, 1), (0, 1.04))),
         halo(0, -42, 52, "#fff2a8"), *stamens,
-        *(petal(angle, length, front) for angle, length in ((-96, 0.9), (96, 0.9), (-66, 0.8), (66, 0.8), (-38, 0.64), (38, 0.64), (0, 0.46))),
+        *(petal(angle, length, front)
+          for angle, length in ((-96, 0.9), (96, 0.9), (-66, 0.8), (66, 0.8), (-38, 0.64), (38, 0.64), (0, 0.46))),
         scale=size / 100)
 
 

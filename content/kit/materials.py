@@ -63,7 +63,8 @@ def plaque(x, y, width, height, radius, tones=WALNUT[0], grain=1.0):
 def gold_star(radius):
     """A cut star around the origin."""
     outer, inner = radius, radius * 0.52
-    shades = ["#ffd84f", "#fff3ae", "#f0a524", "#ffd44a", "#d98614", "#f3ad28", "#f7bb34", "#dd8e18", "#fff7c4", "#ffcf45"]
+    shades = ["#ffd84f", "#fff3ae", "#f0a524", "#ffd44a", "#d98614", "#f3ad28", "#f7bb34", "#dd8e18", "#fff7c4",
+              "#ffcf45"]
     corners = [polar(inner if step % 2 else outer, step * 36) for step in range(11)]
     facets = (path(polygon([(0, 0), corners[step], corners[step + 1]]), shade, shade, 0.3)
               for step, shade in enumerate(shades))
@@ -74,4 +75,5 @@ def gold_star(radius):
 
 def sparkle(x, y, radius, colour="#ffffff"):
     rays = path("M0-1Q.1-.1 1 0Q.1.1 0 1Q-.1.1-1 0Q-.1-.1 0-1Z", colour)
-    return circle(x, y, radius * 0.4, colour, opacity=0.6, filter=blur(radius * 0.22)) + group(rays, at=(x, y), scale=radius)
+    core = circle(x, y, radius * 0.4, colour, opacity=0.6, filter=blur(radius * 0.22))
+    return core + group(rays, at=(x, y), scale=radius)

@@ -16,7 +16,8 @@ def button(name, material, width, height=72, size=24, broadcasts=True):
     return tag("symbol",
                *(frames if broadcasts else [face("")]),
                clip("icon", margin + 20 * zoom - width / 2, -1, name="icon", scale=zoom, pointer="false"),
-               text("", "kitWord", (icon_end - margin) / 2, -1, width - icon_end - margin, height - 16, name="word", size=size),
+               text("", "kitWord", (icon_end - margin) / 2, -1, width - icon_end - margin, height - 16, name="word",
+                    size=size),
                name=name, class_="BtnClass" if broadcasts else None)
 
 

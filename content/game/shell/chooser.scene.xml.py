@@ -27,12 +27,11 @@ def pad(look):
 
 
 def level_icon():
-    glow = image("shell/art/firefly.png", 0, -14, tag("sway", property="alpha", by=0.25, frames=60), width=200,
-                 height=190, alpha=0.75, pointer="false")
+    glint = clip("glint", 30, -52, tag("sway", property="scale", by=0.22, frames=50), scale=0.3, pointer="false")
     stars = (clip("ratingStar", x, y, name=f"star{number}", frame=2, scale=0.36, rotation=-x / 3, pointer="false")
              for number, (x, y) in enumerate(((-38, 38), (0, 46), (38, 38)), 1))
     return tag("symbol",
-               tag("frame", glow, pad(0), label="current"),
+               tag("frame", pad(0), glint, label="current"),
                tag("frame", pad(1), label="completed"),
                tag("frame", pad(2), label="locked"),
                text("", "kitNumber", 0, 8, 110, 50, name="textBox1", size=38),

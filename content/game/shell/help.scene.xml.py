@@ -1,6 +1,5 @@
 """The six help pages, illustrated with the board's own pieces."""
 
-from kit import tag
 from layout import box, cell, clip, image, medal_picture, paged_screen, scene, text, well
 
 LIT_CELL = dict(fill="#1f8f9c", fillBottom="#14566e", stroke="#ffe08a", strokeWidth=1.5)
@@ -64,7 +63,8 @@ def runs():
     rows = (290, 360, 430)
     return page(
         "Runs and chains",
-        "A run vanishes and new gems fall in. Longer runs score more,\\nand so does every further run that the same move makes.",
+        "A run vanishes and new gems fall in. Longer runs score more,\\n"
+        "and so does every further run that the same move makes.",
         *(run(3 + step, gem, y) for step, (gem, y) in enumerate(zip("203", rows))),
         caption("A run of four or more\\nleaves a power-up.", 340, 504, 300),
         box(556, 385, 2, 270, fill="#f2c14e60", fillBottom="#f2c14e10"),
@@ -76,12 +76,14 @@ def runs():
 def gauge():
     return page(
         "Fill the gauge",
-        "Every point you score fills the gauge beside the board.\\nThere is no clock and no move limit, so take your time.",
+        "Every point you score fills the gauge beside the board.\\n"
+        "There is no clock and no move limit, so take your time.",
         board(276, 356, ["241", "000", "513"], 58, lambda x, y: y == 0), text("990", "kitNumber", 276, 334, 90, 44),
         caption("Score points…", 276, 516), arrow(418, 356),
         clip("boardGauge", 512, 446, scale=0.74), caption("…fill it to the top…", 512, 516), arrow(606, 356),
         image("shell/art/rays.png", 744, 350, width=210, height=210),
-        *(clip("ratingStar", 744 + 62 * side, 344 + 20 * abs(side), frame=2, rotation=14 * side, scale=0.6 - abs(side) / 8)
+        *(clip("ratingStar", 744 + 62 * side, 344 + 20 * abs(side), frame=2, rotation=14 * side,
+               scale=0.6 - abs(side) / 8)
           for side in (-1, 1, 0)),
         caption("…and the level is yours.", 744, 516),
     )
@@ -101,7 +103,8 @@ def power_ups():
 
     return page(
         "Power-ups",
-        "Click a power-up to fire it. Each gem that it clears scores 350,\\nand any power-up in its way goes off as well.",
+        "Click a power-up to fire it. Each gem that it clears scores 350,\\n"
+        "and any power-up in its way goes off as well.",
         *(card(257 + 170 * place, *kind) for place, kind in enumerate(kinds)))
 
 
@@ -114,7 +117,8 @@ def stars():
                 for x, y, scale in ((288, 334, 0.8), (332, 372, 0.6), (330, 330, 0.4), (292, 380, 0.35)))
     return page(
         "Hints and stars",
-        "Wait ten seconds and a hint sparkles, but it costs you a star.\\nReplay a level at any time: your best result is kept.",
+        "Wait ten seconds and a hint sparkles, but it costs you a star.\\n"
+        "Replay a level at any time: your best result is kept.",
         board(308, 356, ["241", "035", "303"], 62), *sparkles,
         caption("The sparkling gem\\nhas a move.", 308, 504),
         rule(292, "One for completing the level."), rule(376, "One if no swap was undone."),
@@ -126,7 +130,8 @@ def medals():
     shown = ((2, -262, 0.78), (13, -138, 0.86), (15, 0, 1.0), (14, 138, 0.86), (1, 262, 0.78))
     return page(
         "Medals",
-        "Sixteen medals wait for you: for travelling far, for playing well\\nand for making the most of your power-ups.",
+        "Sixteen medals wait for you: for travelling far, for playing well\\n"
+        "and for making the most of your power-ups.",
         well(512, 366, 672, 230),
         *(medal_picture(index, 512 + x, 252 + 110 * scale, scale=scale) for index, x, scale in shown),
         caption("Choose Medals in the main menu to see how each is earned.", 512, 510, 600, 30),

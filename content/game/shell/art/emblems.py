@@ -72,7 +72,8 @@ def stars(*places):
 def snail():
     return (_outlined("M24-6L20-22M29-6L33-20", "#f4e2b0", 2) + circle(20, -23, 2.8, CREAM, INK, 1.2)
             + circle(33, -21, 2.8, CREAM, INK, 1.2)
-            + path("M-36 24Q-20 12 10 12Q18 10 18-2C18-13 34-13 34-1C34 14 28 25 12 25Z", linear("#fff0c4", "#d1a66a"), INK, 1.6)
+            + path("M-36 24Q-20 12 10 12Q18 10 18-2C18-13 34-13 34-1C34 14 28 25 12 25Z",
+                   linear("#fff0c4", "#d1a66a"), INK, 1.6)
             + circle(-7, -3, 23, radial("#ffc37a", "#e0703c", "#8f3328", centre=(0.35, 0.3), radius=0.8), INK, 1.6)
             + path("M-6-2a3.5 3.5 0 1 0-5-4a8 8 0 1 0 13-3a14 14 0 1 0-4 23", stroke="#5a1c18", line=2)
             + circle(28, -2, 1.7, INK))
@@ -85,7 +86,8 @@ def dragonfly():
                     path("M5-13L32-21M5-6L28 2", stroke="#5aa9d0", line=0.8)),
         path("M-3.5-4L-2 35Q0 39 2 35L3.5-4Z", linear("#5ff0e0", "#2a7de0"), INK, 1.4),
         path("M-3 6H3M-3 14H3M-2 22H2M-2 29H2", stroke=INK, line=1),
-        ellipse(0, -10, 5.5, 9, "#4fe0c8", INK, 1.4), _both_sides(circle(3.5, -22, 4.4, "#ffd84f", INK, 1.3)), rotate=-24)
+        ellipse(0, -10, 5.5, 9, "#4fe0c8", INK, 1.4), _both_sides(circle(3.5, -22, 4.4, "#ffd84f", INK, 1.3)),
+        rotate=-24)
 
 
 def bolt():
@@ -106,7 +108,8 @@ def four_winds():
 
 def chain():
     def ring(x):
-        return "".join(rect(x - 16, -10, 32, 20, 10, stroke=paint, line=line) for paint, line in ((INK, 9), (gold(), 5.6)))
+        return "".join(rect(x - 16, -10, 32, 20, 10, stroke=paint, line=line)
+                       for paint, line in ((INK, 9), (gold(), 5.6)))
 
     return (halo(0, 0, 42, "#ffb070") + group(ring(-20), ring(20), _outlined("M-12 0H12", CREAM, 6), rotate=-40)
             + sparkle(-19, -21, 10) + sparkle(19, 22, 10))
@@ -114,9 +117,12 @@ def chain():
 
 def owl():
     feathers = linear("#c98f55", "#6b3f26")
-    return (path("M-27-32Q-16-24 0-25Q16-24 27-32Q30-22 27-14C36 14 20 35 0 35C-20 35-36 14-27-14Q-30-22-27-32Z", feathers, INK, 1.6)
-            + ellipse(0, 19, 15, 14, "#f1d9a8") + path("M-9 17l3 3l3-3M3 17l3 3l3-3M-3 25l3 3l3-3", stroke="#8a5a36", line=1.4)
-            + _both_sides(circle(12, -7, 14, CREAM, "#5a3421", 1.2)) + _eye(-12, -7, 9, "#ffb82e") + _eye(12, -7, 9, "#ffb82e")
+    return (path("M-27-32Q-16-24 0-25Q16-24 27-32Q30-22 27-14C36 14 20 35 0 35C-20 35-36 14-27-14Q-30-22-27-32Z",
+                 feathers, INK, 1.6)
+            + ellipse(0, 19, 15, 14, "#f1d9a8")
+            + path("M-9 17l3 3l3-3M3 17l3 3l3-3M-3 25l3 3l3-3", stroke="#8a5a36", line=1.4)
+            + _both_sides(circle(12, -7, 14, CREAM, "#5a3421", 1.2)) + _eye(-12, -7, 9, "#ffb82e")
+            + _eye(12, -7, 9, "#ffb82e")
             + path("M-4.5 1Q0-3 4.5 1L0 11Z", "#f59a23", INK, 1.3))
 
 

@@ -13,7 +13,8 @@ def ribbon(width):
     band = f"M{-half} -34Q0 -42 {half} -34Q{half + 3} -4 {half} 26Q0 18 {-half} 26Q{-half - 3} -4 {-half} -34Z"
     trim = (path(f"M{1 - half} {y}Q0 {y - 8} {half - 1} {y}", stroke=paint, line=line)
             for y in (-30, 22) for paint, line in ((INK, 4.6), (gold(), 3)))
-    folds = linear((0, "#1a0520a0"), (0.1, "#1a052000"), (0.5, "#ffb0e81c"), (0.9, "#1a052000"), (1, "#1a0520a0"), end=(1, 0))
+    folds = linear((0, "#1a0520a0"), (0.1, "#1a052000"), (0.5, "#ffb0e81c"), (0.9, "#1a052000"), (1, "#1a0520a0"),
+                   end=(1, 0))
     picture(width, 104, shadowed(
         end, group(end, scale=(-1, 1)),
         path(band, linear("#b8449c", "#862a7c", "#591a5c")), path(band, folds, INK, 2.4), *trim, drop=3, soft=2.2),

@@ -2,4 +2,5 @@
 
 from kit import circle, picture, radial
 
-picture(100, 100, circle(0, 0, 50, radial("#050a14f0", "#050a14e0", "#050a14a8", "#050a1440", "#050a1400")), centred=True)
+picture(100, 100, circle(0, 0, 50, radial("#050a14f0", "#050a14e0", "#050a14a8", "#050a1440", "#050a1400")),
+        centred=True)
