@@ -1,5 +1,6 @@
 """The game's name, growing out of the marsh."""
 
+from game.board.art.gems import GEMS
 from kit import LEAF, cattail, group, halo, leaf, lettering, lily, path, picture, shadowed, sparkle, sprig
 
 
@@ -20,6 +21,13 @@ def thicket():
             + group(leaf(62), at=(296, 62), rotate=48) + group(leaf(48), at=(296, 64), rotate=86))
 
 
+def jewels():
+    """What the vine bears."""
+    fruit = ((4, -200, 97, -12, 0.36), (1, -134, 86, -8, 0.42), (0, -66, 96, 10, 0.42),
+             (3, 66, 95, -10, 0.44), (7, 134, 86, 8, 0.42), (5, 200, 95, 12, 0.36))
+    return "".join(group(GEMS[gem].draw(0), at=(x, y), rotate=angle, scale=size) for gem, x, y, angle, size in fruit)
+
+
 def mirrored(shape):
     return shape + group(shape, scale=(-1, 1))
 
@@ -29,6 +37,6 @@ picture(
     halo(0, -56, 84, "#ffb8e0", 0.8),
     shadowed(mirrored(thicket()), group(lily(100), at=(0, -22)), mirrored(vine()), drop=3, soft=3),
     group(lettering("Mirebloom", 105), at=(0, 60)),
-    shadowed(group(lily(30), at=(0, 112))),
+    shadowed(group(lily(30), at=(0, 112))), jewels(),
     *(sparkle(*place) for place in ((-22, -15, 9), (92, -104, 8), (-104, -92, 6))),
     centred=True)
