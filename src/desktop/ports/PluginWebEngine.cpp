@@ -73,3 +73,18 @@ std::unique_ptr<rt::WebPage> PluginWebEngine::createPage(rt::Window& window, rt:
 }
 
 } // namespace desktop
+
+#ifdef __SANITIZE_ADDRESS__
+// The browser engine's own faults, excused here so that it holds in every program that can load it. It deletes an
+// object through a base without a virtual destructor (in our code a compiler warning stops that), and it never frees
+// some of its tables, among them its font configuration.
+extern "C" const char* __asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\n";
+}
+#endif

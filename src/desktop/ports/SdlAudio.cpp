@@ -60,11 +60,11 @@ struct Prepared
         // The mixer knows many more formats, whose decoders a downloaded module has no business reaching.
         const Mix_MusicType type = bytes.starts_with("OggS") ? MUS_OGG : bytes.starts_with("RIFF") ? MUS_WAV : MUS_NONE;
         if (type != MUS_NONE) {
-            SDL_RWops* reader = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+            reader.reset(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
             if (source->streamed)
-                music.reset(Mix_LoadMUSType_RW(reader, type, SDL_TRUE));
+                music.reset(Mix_LoadMUSType_RW(reader.get(), type, SDL_FALSE));
             else
-                effect.reset(Mix_LoadWAV_RW(reader, SDL_TRUE));
+                effect.reset(Mix_LoadWAV_RW(reader.get(), SDL_FALSE));
         }
         if (!music && !effect)
             rt::reportError("The sound " + source->name + " cannot be decoded");
@@ -72,6 +72,8 @@ struct Prepared
 
     /// Music is read from these bytes while it plays.
     std::shared_ptr<const rt::Sound> source;
+    /// Not left to the mixer, which leaks it when the bytes are damaged.
+    std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> reader{nullptr, SDL_RWclose};
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, Mix_FreeMusic};
     std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> effect{nullptr, Mix_FreeChunk};
 };
