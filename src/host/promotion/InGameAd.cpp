@@ -1,0 +1,131 @@
+#include "host/promotion/InGameAd.h"
+
+#include "host/core/WrapperSlots.h"
+#include "host/services/QFGameDataAPI.h"
+#include "host/ui/Screen.h"
+#include "runtime/base/Text.h"
+#include "runtime/net/Fetch.h"
+#include "runtime/net/Url.h"
+
+#include <pugixml.hpp>
+
+namespace host {
+
+namespace {
+
+/// Just above the game, so that everything else of the host covers it.
+constexpr std::size_t LAYER = 1;
+
+/// Nothing when the text is no XML. An empty reply is a list without rows.
+std::optional<std::vector<AdvertRow>> parseList(const std::string& xml)
+{
+    pugi::xml_document document;
+    if (!rt::trimmed(xml).empty() && !document.load_buffer(xml.data(), xml.size()))
+        return std::nullopt;
+    std::vector<AdvertRow> rows;
+    for (const pugi::xml_node row : document.document_element().children("advert"))
+        rows.push_back({row.attribute("id").value(), row.attribute("imageUrl").value(), row.attribute("link").value()});
+    return rows;
+}
+
+} // namespace
+
+InGameAd::InGameAd(rt::Container& stage, const AppContext& context, std::string gameId)
+    : stage_(stage), context_(context), gameId_(std::move(gameId))
+{
+}
+
+void InGameAd::loadAndShowAd(int xPos, int yPos)
+{
+    if (disposed_)
+        return;
+    const rt::Point scale = overlayScale();
+    box_ = std::make_shared<rt::Container>();
+    box_->setName("inGameAd");
+    box_->setPosition(xPos * scale.x, yPos * scale.y);
+    box_->setScale(scale.x, scale.y);
+
+    if (context_.useMoreGames) {
+        const std::string url = context_.inGameAdURL + "&g=" + rt::percentEncode(gameId_);
+        request_ = rt::http().send({.url = url}, [this](const rt::Reply& reply) { onReply(reply); });
+    } else {
+        log("loading:" + context_.localAdURL);
+        requestPackagedList();
+    }
+    visible_ = true;
+}
+
+void InGameAd::requestPackagedList()
+{
+    request_ = rt::fetch(context_.localAdURL, [this](const rt::Reply& reply) { onReply(reply); });
+}
+
+void InGameAd::onReply(const rt::Reply& reply)
+{
+    if (reply.ok()) {
+        onList(reply.body);
+    } else if (!std::exchange(fallbackRequested_, true)) {
+        log("[ERROR] could not load ad from server. We will load local version.:" + reply.error);
+        requestPackagedList();
+    }
+}
+
+void InGameAd::onList(const std::string& xml)
+{
+    log("Ad Loaded successfully.");
+    const std::optional<std::vector<AdvertRow>> adverts = parseList(xml);
+    if (!adverts) {
+        log("[ERROR] the list of adverts is malformed.", Log::ERROR_LEVEL);
+        return;
+    }
+    if (adverts->empty()) {
+        if (!std::exchange(fallbackRequested_, true))
+            requestPackagedList();
+        return;
+    }
+
+    log("Creating ad rotator..");
+    adRotator_ = box_->add<AdvertRotator>(*adverts, *context_.urlHandler);
+    QFGameDataAPI::logStat(QFGameDataAPI::STAT_ADVERT_VIEW);
+    if (visible_)
+        showAd();
+}
+
+void InGameAd::showAd()
+{
+    visible_ = true;
+    if (!box_)
+        return;
+    log("showingAd");
+    stage_.addChildAt(box_.get(), LAYER);
+}
+
+void InGameAd::hideAd()
+{
+    visible_ = false;
+    if (!box_)
+        return;
+    log("hidingAd");
+    box_->removeFromParent();
+}
+
+void InGameAd::showNextAd()
+{
+    if (adRotator_)
+        adRotator_->nextAdvert();
+}
+
+void InGameAd::shutdownAd()
+{
+    textDebug("shutting down ad");
+    if (!box_)
+        return;
+    request_.cancel();
+    box_.reset();
+    disposed_ = true;
+    visible_ = false;
+    if (const auto rotator = std::exchange(adRotator_, nullptr))
+        rotator->dispose();
+}
+
+} // namespace host

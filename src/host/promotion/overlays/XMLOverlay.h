@@ -1,0 +1,45 @@
+#pragma once
+
+#include "host/promotion/overlays/MenuScreenManager.h"
+#include "host/ui/OwnedNode.h"
+
+namespace host {
+
+/// A panel that the host lays over the game at the locations that its description names (docs/promotion.md). One whose
+/// module or description cannot be read never shows.
+class XMLOverlay
+{
+public:
+    /// Starts loading the asset module of that name.
+    explicit XMLOverlay(std::string name);
+
+    /// Takes the place of the description's alignment, if it is called before the module has loaded.
+    void setAlign(std::string alignX, std::string alignY);
+    /// Shows or hides it. While it is loading, the last location waits.
+    void checkOverlay(const std::string& location);
+    void close() { display_->removeFromParent(); }
+
+    const std::string overlayName;
+    bool closedByUser = false;
+
+private:
+    static constexpr char USE_DEFAULT[] = "useDefault";
+
+    void assetsReady();
+    void loadFailed(const std::string& reason) const;
+    void drawBackground();
+    void alignMenus();
+    std::string menuForLocation() const;
+    void setMenuLocationAndDisplay();
+
+    std::string alignX_ = USE_DEFAULT;
+    std::string alignY_ = USE_DEFAULT;
+    std::optional<std::string> location_;
+    pugi::xml_document description_;
+    pugi::xml_node config_;
+    OwnedNode<rt::Container> display_;
+    /// Null until the description has been read.
+    std::shared_ptr<MenuScreenManager> menus_;
+};
+
+} // namespace host
