@@ -4,6 +4,7 @@
 #include "host/bridges/HualeChannel.h"
 #include "host/core/ALSettings.h"
 #include "host/core/WrapperSlots.h"
+#include "host/promotion/overlays/OverlayManager.h"
 #include "host/services/TrackingManager.h"
 #include "host/ui/Screen.h"
 #include "protocol/Messages.h"
@@ -97,7 +98,10 @@ void AppController::onActivate()
         return;
     }
     textDebug("sending resume commmand to game");
-    resumeDelay_.start(RESUME_DELAY, [this] { notifyGame(protocol::CONTAINER_GAME_RESUMED); });
+    resumeDelay_.start(RESUME_DELAY, [this] {
+        notifyGame(protocol::CONTAINER_GAME_RESUMED);
+        OverlayManager::onActivate();
+    });
 }
 
 void AppController::showResumeOverlay()
@@ -127,7 +131,7 @@ void AppController::onMainKeyDown(rt::KeyEvent& event)
     if (event.key != rt::Key::Back)
         return;
     textDebug("Back Button Pressed:" + std::to_string(static_cast<int>(event.key)));
-    if (showingMoreGames_) {
+    if (showingMoreGames()) {
         closeMoreGames();
         consume(event);
         return;
@@ -152,24 +156,28 @@ void AppController::consume(rt::KeyEvent& event)
     event.stopImmediatePropagation();
 }
 
-void AppController::showMoreGames(const std::string&, const std::string&)
+void AppController::showMoreGames(const std::string&, const std::string& newBaseUrl)
 {
-    if (showingMoreGames_)
+    if (showingMoreGames())
         return;
     if (ALSettings::has("hua")) {
         if (HualeChannel::showMoreGames())
             return;
         textDebug("Hua not active.  Showing regular more games.");
     }
-    showingMoreGames_ = true;
+    const auto closeCmd = std::make_shared<InlineCommand>("Close", [this] { closeMoreGames(); });
+    moreGamesShim_ =
+        std::make_shared<MoreGamesShim>(stageRect(), closeCmd, context_, ALSettings::applicationId(), newBaseUrl);
+    rt::stage().addChild(moreGamesShim_.get());
     notifyGame(protocol::CONTAINER_MORE_GAMES_SHOWING);
     gameWrapper_.reportGameState(protocol::GAMESTATE_MORE_GAMES);
 }
 
 void AppController::closeMoreGames()
 {
-    if (!std::exchange(showingMoreGames_, false))
+    if (!showingMoreGames())
         return;
+    moreGamesShim_.reset();
     notifyGame(protocol::CONTAINER_MORE_GAMES_DISMISSED);
     gameWrapper_.reportGameState(protocol::GAMESTATE_MAIN_MENU);
 }

@@ -3,6 +3,7 @@
 #include "host/app/ResumeOverlay.h"
 #include "host/app/TestHarness.h"
 #include "host/container/GameWrapper.h"
+#include "host/promotion/MoreGamesShim.h"
 #include "runtime/display/InputEvents.h"
 
 namespace host {
@@ -37,7 +38,7 @@ protected:
 
     /// Keeps a key from the system and from all later listeners.
     static void consume(rt::KeyEvent& event);
-    bool showingMoreGames() const { return showingMoreGames_; }
+    bool showingMoreGames() const { return static_cast<bool>(moreGamesShim_); }
     AppContext& context() const { return context_; }
 
 private:
@@ -53,7 +54,7 @@ private:
     TestHarness harness_;
     GameWrapper gameWrapper_;
     bool isStageActive_ = true;
-    bool showingMoreGames_ = false;
+    OwnedNode<MoreGamesShim> moreGamesShim_;
     OwnedNode<ResumeOverlay> resumeOverlay_;
     rt::Timer resumeDelay_;
     rt::Subscriptions listeners_;

@@ -1,6 +1,7 @@
 #include "host/app/QFGameWrapper.h"
 
 #include "host/app/DeviceSetup.h"
+#include "host/app/PromotionSetup.h"
 #include "host/app/SingleAppController.h"
 #include "host/app/StageSetup.h"
 #include "host/bridges/DeviceOrientation.h"
@@ -114,6 +115,7 @@ void QFGameWrapper::delayedStartup()
     rt::application().setKeepAwake(true);
     applyQuality();
     startStatistics();
+    setUpPromotion();
 
     createController();
     probeAudioEnhancement();

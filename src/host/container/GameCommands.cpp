@@ -1,8 +1,13 @@
 #include "host/bridges/RatingPrompt.h"
 #include "host/container/GameWrapper.h"
+#include "host/core/ALSettings.h"
 #include "host/core/WrapperSlots.h"
 #include "host/services/QFGameDataAPI.h"
 #include "protocol/Messages.h"
+#include "runtime/base/Text.h"
+#include "runtime/display/Stage.h"
+
+#include <cmath>
 
 namespace host {
 
@@ -26,6 +31,7 @@ void GameWrapper::handleCommand(const std::string& command, const std::string& g
     using namespace protocol;
     const auto argument = [&args](std::size_t index) { return index < args.size() ? args[index] : rt::Value(); };
     const auto text = [&argument](std::size_t index) { return argument(index).toString(); };
+    const auto integer = [&text](std::size_t index) { return rt::toInt(rt::parseNumber(text(index)).value_or(0)); };
     IRewardAdManager* rewards = wrapper().rewardAdManager;
 
     if (command == CMD_GAME_READY) {
@@ -50,7 +56,12 @@ void GameWrapper::handleCommand(const std::string& command, const std::string& g
         if (gameServicesAPI)
             gameServicesAPI->displayScoreboard(text(0));
     } else if (command == CMD_SHOW_AD) {
-        onShowAd();
+        onShowAd(integer(0), integer(1));
+    } else if (command == CMD_REMOVE_AD) {
+        onRemoveAd();
+    } else if (command == CMD_SHOW_NEXT_AD) {
+        if (inGameAd_)
+            inGameAd_->showNextAd();
     } else if (command == CMD_CHANGE_PROFILE) {
         log("onChangeProfile function");
     } else if (command == CMD_OPEN_APP_PURCHASE_PAGE) {
@@ -76,7 +87,7 @@ void GameWrapper::onCustomCommand(const std::string& text)
         RatingPrompt::incrementEventCount();
 }
 
-void GameWrapper::onShowAd()
+void GameWrapper::onShowAd(int x, int y)
 {
     if (wrapper().show3rdPartyWithInternal) {
         if (rt::clock().now() > lastAdShown_ + LEAST_TIME_BETWEEN_SYNCED_ADS) {
@@ -86,6 +97,20 @@ void GameWrapper::onShowAd()
             textDebug("Ad already shown within the last 45 seconds.");
         }
     }
+    onRemoveAd();
+    // The game may have quit when it heard of the full-screen advert.
+    if (!gameLoader)
+        return;
+    inGameAd_.emplace(rt::stage(), context_, ALSettings::applicationId());
+    inGameAd_->log = log;
+    inGameAd_->loadAndShowAd(rt::toInt(x + std::round(gameLoader->x())), rt::toInt(y + std::round(gameLoader->y())));
+}
+
+void GameWrapper::onRemoveAd()
+{
+    if (inGameAd_)
+        inGameAd_->shutdownAd();
+    inGameAd_.reset();
 }
 
 } // namespace host

@@ -1,5 +1,7 @@
 #include "host/container/GameWrapper.h"
 #include "host/core/WrapperSlots.h"
+#include "host/promotion/QuickLaunchManager.h"
+#include "host/promotion/overlays/OverlayManager.h"
 #include "host/services/QFGameDataAPI.h"
 #include "host/stores/DirectLinks.h"
 #include "protocol/Messages.h"
@@ -23,6 +25,9 @@ void GameWrapper::reportGameState(const std::string& gameState)
 
     if (interstitials)
         interstitials->receiveGameState(gameState);
+    OverlayManager::checkOverlaysWithGameLocation(gameState);
+    textDebug("Checking Quicklaunch Manager");
+    QuickLaunchManager::checkOverlaysWithGameLocation(gameState);
 
     if (gameServicesAPI) {
         textDebug("Passing the game state to GameServices of:" + gameServicesAPI->getName());
@@ -79,6 +84,7 @@ bool GameWrapper::answerForTesting(const std::string& description)
     if (context_.platform != PlatformType::DESKTOP)
         return false;
     GameConfig::set("testingMessage", description);
+    OverlayManager::checkOverlaysWithGameLocation("message");
     return true;
 }
 

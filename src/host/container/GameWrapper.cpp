@@ -167,6 +167,7 @@ void GameWrapper::shutdownGame()
         apiProxy->dispose();
     }
     unloadModule();
+    onRemoveAd();
     textDebug("ad is shut down");
     gameURL.reset();
     shuttingDown_ = false;

@@ -9,6 +9,7 @@
 #include "host/core/AppContext.h"
 #include "host/core/IAppController.h"
 #include "host/core/Log.h"
+#include "host/promotion/InGameAd.h"
 #include "host/ui/OwnedNode.h"
 
 namespace host {
@@ -72,7 +73,9 @@ private:
     void handleCommand(const std::string& command, const std::string& gameId, const rt::Value::List& args);
     void onLog(const std::string& message);
     void onCustomCommand(const std::string& text);
-    void onShowAd();
+    /// The position is relative to the module.
+    void onShowAd(int x, int y);
+    void onRemoveAd();
 
     /// Writes to the container's log and to the debug log.
     void logBoth(const std::string& line, int level = 0) const;
@@ -82,6 +85,7 @@ private:
     AppContext& context_;
     IAppController& appController_;
     std::optional<Splash> splash_;
+    std::optional<InGameAd> inGameAd_;
     rt::Subscriptions loaderEvents_;
     bool shuttingDown_ = false;
     rt::Milliseconds lastAdShown_{-50000};

@@ -72,8 +72,8 @@ void MoreGamesShim::showOfflinePicture()
     picture->setHandCursor(true);
     scaleOverlayToStage(*picture);
     listeners_ += stage()->addEventListener(rt::Stage::RESIZE, [picture] { scaleOverlayToStage(*picture); });
-    listeners_ += picture->addEventListener(rt::LoaderEvent::FAILED,
-                                            [](const rt::LoaderEvent& event) { textDebug(event.text); });
+    listeners_ +=
+        picture->addEventListener(rt::LoaderEvent::FAILED, [](const rt::LoaderEvent& event) { textDebug(event.text); });
     picture->loadPicture(wrapper().isLandscape() ? "moregamesL.jpg" : "moregamesP.jpg");
     closeOnTap(*picture);
 }
