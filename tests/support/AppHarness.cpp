@@ -111,11 +111,16 @@ void AppHarness::awaitGame()
         advance(host::Splash::SPLASH_DURATION);
 }
 
-void AppHarness::stop()
+void AppHarness::endApplication()
 {
     listening_.cancel();
     if (application_)
         std::exchange(application_, nullptr)->removeFromParent();
+}
+
+void AppHarness::stop()
+{
+    endApplication();
     RuntimeHarness::stop();
 }
 

@@ -41,6 +41,8 @@ public:
     void start(const Table& description = {}, std::uint64_t seed = 1);
     /// Lets time pass until the game that is being loaded, if any, has been connected or has failed to load.
     void awaitGame();
+    /// Destroys the application object, and leaves the runtime running.
+    void endApplication();
     void stop() override;
 
     /// These throw while there is no such thing.
