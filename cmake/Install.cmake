@@ -1,0 +1,6 @@
+install(TARGETS mirebloom RUNTIME DESTINATION bin)
+install(TARGETS runtime webview LIBRARY DESTINATION ${MIREBLOOM_LIBRARY_DIR})
+install(DIRECTORY ${MIREBLOOM_PACKAGE}/ DESTINATION ${MIREBLOOM_PACKAGE_DIR})
+install(DIRECTORY builds/ DESTINATION ${MIREBLOOM_BUILDS_DIR})
+install(FILES src/desktop/mirebloom.desktop DESTINATION share/applications)
+install(FILES content/package/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME mirebloom.svg)
