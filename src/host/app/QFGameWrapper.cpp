@@ -2,6 +2,7 @@
 
 #include "host/app/DeviceSetup.h"
 #include "host/app/PromotionSetup.h"
+#include "host/app/ServiceSetup.h"
 #include "host/app/SingleAppController.h"
 #include "host/app/StageSetup.h"
 #include "host/bridges/DeviceOrientation.h"
@@ -9,7 +10,11 @@
 #include "host/bridges/WrapperTools.h"
 #include "host/core/ALSettings.h"
 #include "host/core/ServiceSettings.h"
+#include "host/services/QFCoinsAPI.h"
 #include "host/services/QFGameDataAPI.h"
+#include "host/services/ReferralExtension.h"
+#include "host/services/RetentionManager.h"
+#include "host/services/SharingManager.h"
 #include "host/services/TrackingManager.h"
 #include "host/stores/StoreContexts.h"
 #include "host/ui/Screen.h"
@@ -32,6 +37,8 @@ QFGameWrapper::QFGameWrapper()
 {
     own<WrapperTools>();
     own<QFGameDataAPI>();
+    own<QFCoinsAPI>();
+    own<ReferralExtension>();
     arrival_ = addEventListener(ADDED_TO_STAGE, [this] {
         arrival_.cancel();
         init();
@@ -69,6 +76,8 @@ void QFGameWrapper::init()
     textDebug("Orientation:" + ORIENTATION);
 
     own<TrackingManager>();
+    own<RetentionManager>();
+    own<SharingManager>();
 
     showLoadingText();
     immediateStartup();
@@ -85,6 +94,7 @@ void QFGameWrapper::immediateStartup()
     deviceLog("immediateStartup()");
     sessionId = rt::clock().millisecondsSinceEpoch();
 
+    deviceStore_.emplace();
     setContext();
 
     startupDelay_.start(STARTUP_DELAY, [this] { delayedStartup(); });
@@ -109,6 +119,7 @@ void QFGameWrapper::delayedStartup()
     initialOrientation = DeviceOrientation::current();
     localNotifications_ = setUpLocalNotifications();
     scheduleTestNotification();
+    ReferralExtension::run(ctx->getPlatformName());
 
     readSwitches();
     stageResizes_ = applyStageMode();
@@ -120,11 +131,15 @@ void QFGameWrapper::delayedStartup()
     createController();
     probeAudioEnhancement();
 
+    setUpGameServices(controller()->gameWrapper());
+    setUpRemotePush();
     QFGameDataAPI::logStat(QFGameDataAPI::STAT_APP_STARTED);
+    setUpPollChannels();
 
     textDebug("Fully Initialized.");
     deviceLog("Fully Initialized.");
     controller()->start();
+    deviceStore_->release(controller()->gameWrapper());
 }
 
 void QFGameWrapper::readSwitches()
@@ -139,7 +154,7 @@ void QFGameWrapper::readSwitches()
 
 void QFGameWrapper::startStatistics()
 {
-    QFGameDataAPI::init(ALSettings::applicationId(), "x0000000-00000000", ctx->getPlatformName(),
+    QFGameDataAPI::init(ALSettings::applicationId(), ReferralExtension::getDeviceID(), ctx->getPlatformName(),
                         ALSettings::is("mod", "multi"));
     QFGameDataAPI::logStat(QFGameDataAPI::STAT_KIVO_ID, Kivo::getKivo().value_or(""));
 }

@@ -2,6 +2,7 @@
 
 #include "host/app/AppController.h"
 #include "host/app/DebugPanel.h"
+#include "host/app/DeviceStoreStartup.h"
 #include "host/core/WrapperSlots.h"
 #include "runtime/display/Container.h"
 #include "runtime/time/Timer.h"
@@ -38,6 +39,7 @@ private:
     std::shared_ptr<DebugPanel> debugPanel_;
     OwnedNode<rt::TextField> loadingText_;
     rt::Subscription arrival_;
+    std::optional<DeviceStoreStartup> deviceStore_;
     rt::Timer startupDelay_;
     rt::Subscription stageResizes_;
     rt::Subscriptions localNotifications_;

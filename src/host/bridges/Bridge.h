@@ -20,6 +20,8 @@ struct Bridge
     rt::Value call(std::string_view function, const rt::Value::List& arguments = {}) const;
     /// Gives nothing in place of throwing.
     std::optional<rt::Value> tryCall(std::string_view function, const rt::Value::List& arguments = {}) const;
+    /// Asks a question. Only the answer true counts: a missing extension and a failure mean no.
+    bool confirms(std::string_view function) const { return tryCall(function).value_or(false).isTrue(); }
 
     std::string_view id;
     std::string_view contextType = {};

@@ -19,7 +19,7 @@ public:
                                "Rate Now", "Not Now", "Don't ask again", 0, eventsUntilPrompt, 0, 1});
     }
 
-    static bool ratingConditionsMet() { return BRIDGE.tryCall("ratingConditionsMet").value_or(false).isTrue(); }
+    static bool ratingConditionsMet() { return BRIDGE.confirms("ratingConditionsMet"); }
     static void incrementEventCount() { BRIDGE.tryCall("incrementEventCount"); }
 
 private:

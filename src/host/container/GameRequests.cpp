@@ -3,6 +3,7 @@
 #include "host/promotion/QuickLaunchManager.h"
 #include "host/promotion/overlays/OverlayManager.h"
 #include "host/services/QFGameDataAPI.h"
+#include "host/services/RetentionManager.h"
 #include "host/stores/DirectLinks.h"
 #include "protocol/Messages.h"
 #include "runtime/base/Text.h"
@@ -23,6 +24,7 @@ void GameWrapper::reportGameState(const std::string& gameState)
     if (gameState == protocol::GAMESTATE_LEVEL_END)
         grantAchievement("level_end");
 
+    RetentionManager::receiveGameState(gameState);
     if (interstitials)
         interstitials->receiveGameState(gameState);
     OverlayManager::checkOverlaysWithGameLocation(gameState);

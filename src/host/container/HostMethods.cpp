@@ -6,7 +6,9 @@
 #include "host/core/FileStorage.h"
 #include "host/core/ServiceSettings.h"
 #include "host/core/WrapperSlots.h"
+#include "host/services/QFCoinsAPI.h"
 #include "host/services/QFGameDataAPI.h"
+#include "host/services/SharingManager.h"
 #include "host/services/TrackingManager.h"
 
 namespace host {
@@ -65,6 +67,8 @@ void addDeviceMethods(GameWrapper& game)
     table.add("addFakePackageId", [&game](Text id) { game.packages.addFakePackageId(id); });
     table.add("getDeviceId", Kivo::getKivo);
     table.add("scheduleLocalNotification", scheduleLocalNotification);
+    table.add("shareImage", SharingManager::shareImage);
+    table.add("shareText", SharingManager::shareText);
 }
 
 void addReportingMethods(GameWrapper& game)
@@ -76,6 +80,22 @@ void addReportingMethods(GameWrapper& game)
     });
     table.add("gamedataSubscribeEmail", QFGameDataAPI::subscribe, {"", nullptr, nullptr});
     table.add("gamedataLogStat", QFGameDataAPI::logStat, {"", nullptr, nullptr});
+}
+
+void coinsInit(Text appId, int gameId)
+{
+    QFCoinsAPI::getCurrencySchemas();
+    QFCoinsAPI::loginFromDevice(rt::orNull(Kivo::getKivo()), gameId);
+    QFCoinsAPI::self().onAuth = [appId](const rt::Value&) { QFCoinsAPI::grantAppInstall(appId); };
+}
+
+void addCoinsMethods(MethodTable& table)
+{
+    table.add("coinsInit", coinsInit);
+    table.add("coinsGetLoggedIn", [] { return QFCoinsAPI::self().loggedIn; });
+    table.add("coinsGetUsername", [] { return QFCoinsAPI::self().loggedIn ? QFCoinsAPI::self().username : "Guest"; });
+    table.add("coinsGrant", QFCoinsAPI::grantCurrency, {nullptr, nullptr});
+    table.add("coinsSpend", QFCoinsAPI::spendCurrency, {nullptr, nullptr});
 }
 
 void addStoreMethods(GameWrapper& game, IAppController& controller)
@@ -95,6 +115,7 @@ void addHostMethods(GameWrapper& container, IAppController& controller)
     addGameServicesMethods(container);
     addDeviceMethods(container);
     addReportingMethods(container);
+    addCoinsMethods(container.methods);
     addStoreMethods(container, controller);
 }
 

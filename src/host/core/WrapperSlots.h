@@ -91,6 +91,9 @@ inline WrapperSlots& wrapper()
 /// Writes to the host's debug log. It never fails.
 void textDebug(const std::string& text);
 
+/// What a log gets in place of a key or a token: it can be on the screen, and other apps may read the device's.
+inline constexpr char MASKED_SECRET[] = "********";
+
 /// Sends a notice to the game. Does nothing while there is no controller or no game.
 void notifyGame(const std::string& notice);
 

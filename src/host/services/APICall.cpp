@@ -11,8 +11,12 @@ void APICall::operator()(const rt::Reply& reply) const
         return;
     }
     const rt::Value response = rt::tryParseJson(reply.body).value_or(rt::Value());
-    if (const auto* fields = response.as<rt::Value::Object>())
-        (fields->contains("error") ? onError : onSuccess)(response);
+    if (const auto* fields = response.as<rt::Value::Object>()) {
+        const bool failed = dialect == Dialect::Coins ? !response["error"].isNull() : fields->contains("error");
+        (failed ? onError : onSuccess)(response);
+    } else if (dialect == Dialect::Coins && response.as<rt::Value::List>()) {
+        onSuccess(response);
+    }
 }
 
 } // namespace host

@@ -10,7 +10,7 @@ class GoogleAnalyticsSdk
 public:
     GoogleAnalyticsSdk() = delete;
 
-    static bool isSupported() { return BRIDGE.tryCall("isSupported").value_or(false).isTrue(); }
+    static bool isSupported() { return BRIDGE.confirms("isSupported"); }
 
     /// Sends one view through the tracker of that id.
     static void sendScreenView(std::string_view trackingId, std::string_view name)

@@ -61,8 +61,7 @@ void TrackingManager::startFlurry()
     const std::optional<std::string> key = ALSettings::getSetting("flr");
     if (!key)
         return;
-    // The log can be on the screen, so it does not get the key itself.
-    textDebug("Flurry API Key:********");
+    textDebug(std::string("Flurry API Key:") + MASKED_SECRET);
     useFlurry_ = guarded("Problem setting up flurry.", [&] {
         FlurrySdk::startSession(*key);
         textDebug("Flurry init complete.");

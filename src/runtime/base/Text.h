@@ -9,6 +9,18 @@ namespace rt {
 
 /// Every piece between separators, empty ones too; there is always at least one.
 std::vector<std::string> split(std::string_view text, std::string_view separator);
+/// The texts of a range, with `separator` between them.
+template <class Texts>
+std::string join(const Texts& texts, std::string_view separator)
+{
+    std::string joined;
+    std::string_view between;
+    for (const auto& text : texts) {
+        joined.append(between).append(text);
+        between = separator;
+    }
+    return joined;
+}
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 std::string replaceFirst(std::string_view text, std::string_view from, std::string_view to);
 /// Changes ASCII letters only.
