@@ -52,7 +52,8 @@ std::unique_ptr<rt::Surface> QtSurface::resampled(const rt::Rect& from, rt::Pixe
 std::string QtSurface::encodeJpeg(int quality) const
 {
     QBuffer buffer;
-    image_.save(&buffer, "JPEG", quality);
+    if (!image_.save(&buffer, "JPEG", quality))
+        throw std::runtime_error("the picture cannot be written as JPEG");
     return buffer.data().toStdString();
 }
 

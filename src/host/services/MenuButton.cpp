@@ -6,14 +6,7 @@
 
 namespace host {
 
-namespace {
-
-/// Pictures are baked at twice their design size.
-constexpr double PICTURE_SCALE = 0.5;
-
-} // namespace
-
-MenuButton::MenuButton(const std::string& picture, rt::Action onTap) : node_(std::make_shared<rt::Container>())
+MenuButton::MenuButton(const std::string& picture, double drop, rt::Action onTap) : node_(std::make_shared<rt::Container>())
 {
     node_->setName(picture);
     node_->setPointerChildren(false);
@@ -21,7 +14,7 @@ MenuButton::MenuButton(const std::string& picture, rt::Action onTap) : node_(std
     taps_ = node_->addEventListener(rt::PointerEvent::CLICK, std::move(onTap));
 
     const auto loader = node_->add<rt::Loader>();
-    loader->setScale(PICTURE_SCALE);
+    loader->setY(drop);
     loader->loadPicture("buttons/" + picture + ".png");
 }
 

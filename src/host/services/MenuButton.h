@@ -10,7 +10,8 @@ class MenuButton
 {
 public:
     /// `picture` names a file of the package's folder "buttons", without its ending, and becomes the node's name.
-    MenuButton(const std::string& picture, rt::Action onTap);
+    /// It hangs `drop` below the button's origin, which keeps it clear of the switches in the game's own corner.
+    MenuButton(const std::string& picture, double drop, rt::Action onTap);
 
     rt::Container& node() const { return *node_; }
 

@@ -16,6 +16,7 @@ namespace host {
 namespace {
 
 constexpr double DEFAULT_BUTTON_Y = 50;
+constexpr double PICTURE_DROP = 30;
 
 constexpr char MAIL_BODY[] =
     "With this Android newsletter, you'll be first to learn about our new games and will be able to take advantage of "
@@ -43,7 +44,7 @@ RetentionManager::RetentionManager()
 {
     if (!useEmail_)
         return;
-    button_.emplace("emailOverlay", [this] {
+    button_.emplace("emailOverlay", PICTURE_DROP, [this] {
         TrackingManager::trackCustomEvent("EmailOpenedFromMenu");
         sendEmail("fromMenu");
     });

@@ -5,23 +5,27 @@
 
 namespace host {
 
-/// The button of a rewards service, with a count in its lower right corner.
+/// The button of a rewards service, with a count on its badge.
 class StoreButton : public MenuButton
 {
 public:
     StoreButton(const std::string& picture, rt::Action onTap)
-        : MenuButton(picture, std::move(onTap)),
+        : MenuButton(picture, PICTURE_DROP, std::move(onTap)),
           count_(node().add<rt::TextField>(
               rt::TextFormat{.font = "Cooper Black", .size = 20, .color = {0xFFFFFF}, .align = rt::Align::Center},
-              rt::Rect{0, 0, 40, 30}))
+              rt::Rect{0, 0, 40, 48}))
     {
         count_->setName("count");
         count_->setPosition(65, 70);
+        count_->setVerticalAlign(rt::VerticalAlign::Middle);
+        count_->setPointerEnabled(false);
     }
 
     void setCount(std::string_view count) { count_->setText(count); }
 
 private:
+    static constexpr double PICTURE_DROP = 76;
+
     std::shared_ptr<rt::TextField> count_;
 };
 

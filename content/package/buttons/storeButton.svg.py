@@ -1,0 +1,3 @@
+from menu_button import menu_button
+
+menu_button("star", "Rewards", counted=True)
