@@ -4,6 +4,7 @@
 #include "host/bridges/WrapperTools.h"
 #include "host/core/ALSettings.h"
 #include "host/core/WrapperSlots.h"
+#include "host/promotion/overlays/OverlayManager.h"
 #include "host/services/DeviceSharedObject.h"
 #include "runtime/base/Text.h"
 
@@ -35,6 +36,7 @@ void raiseMessage(rt::LocalStore& data)
     } else {
         const std::string location = data.get(key).toString();
         textDebug("Message of:" + location);
+        OverlayManager::checkOverlaysWithGameLocation(location);
         data.set(key, "complete");
     }
     if (ALSettings::is("clr", "true"))

@@ -6,7 +6,8 @@
 
 namespace host {
 
-MenuButton::MenuButton(const std::string& picture, double drop, rt::Action onTap) : node_(std::make_shared<rt::Container>())
+MenuButton::MenuButton(const std::string& picture, double drop, rt::Action onTap)
+    : node_(std::make_shared<rt::Container>())
 {
     node_->setName(picture);
     node_->setPointerChildren(false);

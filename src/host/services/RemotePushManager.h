@@ -5,7 +5,8 @@
 
 namespace host {
 
-/// Registers the device with the hosted push service, and opens the link of a notification that the player has answered.
+/// Registers the device with the hosted push service, and opens the link of a notification that the player has
+/// answered.
 class RemotePushManager : public rt::Singleton<RemotePushManager>
 {
 public:

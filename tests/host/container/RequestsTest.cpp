@@ -1,5 +1,5 @@
-#include "ServiceMocks.h"
 #include "support/HostTest.h"
+#include "support/ServiceMocks.h"
 
 namespace test {
 

@@ -84,8 +84,8 @@ TEST_F(DeviceStore, FetchesWithTheDevicesHeadersAndSendsBackOnlyItsOwnValues)
     settle();
     ASSERT_THAT(server.requests("dso/*"), SizeIs(3));
     for (const auto& request : server.requests("dso/*"))
-        EXPECT_THAT(request.headers,
-                    IsSupersetOf({Pair("dso-kivo", "K-17"), Pair("dso-package", "air.pkg"), Pair("dso-ctx", "amazon")}));
+        EXPECT_THAT(request.headers, IsSupersetOf({Pair("dso-kivo", "K-17"), Pair("dso-package", "air.pkg"),
+                                                   Pair("dso-ctx", "amazon")}));
 }
 
 TEST_F(DeviceStore, AnEarlySyncWaitsForTheStartUpAndThenBringsDefaultsAndTheMessage)
@@ -166,7 +166,8 @@ TEST_F(DeviceStore, AHostileDeviceIdStaysInItsHeaderAndInItsFolder)
 {
     useDeviceId("../../x\r\nX-Evil: 1");
     run({{"dso", "a,1"}});
-    EXPECT_THAT(lastRequest().headers, AllOf(Contains(Pair("dso-kivo", "../../xX-Evil: 1")), Not(Contains(Key("x-evil")))));
+    EXPECT_THAT(lastRequest().headers,
+                AllOf(Contains(Pair("dso-kivo", "../../xX-Evil: 1")), Not(Contains(Key("x-evil")))));
 
     std::vector<std::filesystem::path> folders;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dataHome().parent_path())) {

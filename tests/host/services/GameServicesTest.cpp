@@ -1,5 +1,6 @@
 #include "ServicesTest.h"
 #include "runtime/display/TextField.h"
+#include "support/ServiceMocks.h"
 
 namespace test {
 
@@ -160,19 +161,10 @@ TEST_F(GameServices, SessionMStopsPresentingAndVetoingAfterThreeUnclaimedRewards
     EXPECT_EQ(debugLog.back(), "SessionM: User updated: 80 mPOINTS, 2 unclaimed achievement(s)");
 }
 
-struct MockInterstitials : host::IInterstitialAdManager
-{
-    MOCK_METHOD(void, showAd, (const std::string&, bool), (override));
-    void receiveGameState(const std::string&) override {}
-    void gameEnd() override {}
-    void includeAdProvider(host::AdNetworkBase&) override {}
-    void showBackupAd() override {}
-};
-
 TEST_F(GameServices, SessionMForcesAnAdvertAtAMainMenuWithoutAReward)
 {
     startWith("sem");
-    auto& interstitials = application().own<MockInterstitials>();
+    auto& interstitials = application().own<NiceMock<MockInterstitials>>();
     application().interstitialAdManager = &interstitials;
     EXPECT_CALL(interstitials, showAd("main_menu", true));
     report("playing");

@@ -28,11 +28,11 @@ TEST_F(Newsletter, TheButtonOfTheMainMenuOpensAPreparedMail)
     EXPECT_EQ(shown("emailOverlay").y(), 50);
     click("emailOverlay");
     EXPECT_THAT(takeRequests(), Contains("logEvent EmailOpenedFromMenu"));
-    EXPECT_THAT(openedLinks,
-                ElementsAre(AllOf(
-                    StartsWith("mailto:news@maker.example?subject=Newsletter%20Sign%20Up%20From%20-%20game&body=With%20"),
-                    HasSubstr("subscribers!%0A%0AYou%20can"),
-                    EndsWith("Policy%3A%0Ahttps%3A%2F%2Fmaker.example%2Fprivacy"))));
+    EXPECT_THAT(
+        openedLinks,
+        ElementsAre(AllOf(
+            StartsWith("mailto:news@maker.example?subject=Newsletter%20Sign%20Up%20From%20-%20game&body=With%20"),
+            HasSubstr("subscribers!%0A%0AYou%20can"), EndsWith("Policy%3A%0Ahttps%3A%2F%2Fmaker.example%2Fprivacy"))));
 
     report("playing");
     EXPECT_FALSE(isShown("emailOverlay"));
@@ -48,7 +48,8 @@ TEST_F(Newsletter, TheSceneBlocksTheGameUntilItIsAnsweredInEitherOrientation)
 
         EXPECT_TRUE(RetentionManager::showEmailSignUpAd());
         EXPECT_TRUE(RetentionManager::showEmailSignUpAd());
-        EXPECT_EQ(shown("btn_signUp").parent()->bounds(), (rt::Rect{0, 0, rt::stage().stageWidth(), rt::stage().stageHeight()}));
+        EXPECT_EQ(shown("btn_signUp").parent()->bounds(),
+                  (rt::Rect{0, 0, rt::stage().stageWidth(), rt::stage().stageHeight()}));
         EXPECT_FALSE(game().gpuLayerTouchable);
         click("quitBtn");
         EXPECT_FALSE(exitStatus);
@@ -60,8 +61,9 @@ TEST_F(Newsletter, TheSceneBlocksTheGameUntilItIsAnsweredInEitherOrientation)
         RetentionManager::showEmailSignUpAd();
         click("btn_signUp");
         EXPECT_FALSE(isShown("btn_signUp"));
-        EXPECT_THAT(take(openedLinks),
-                    ElementsAre(StartsWith("mailto:own@list.example?subject=Newsletter%20Sign%20Up%20From%20%3A%20marsh&")));
+        EXPECT_THAT(
+            take(openedLinks),
+            ElementsAre(StartsWith("mailto:own@list.example?subject=Newsletter%20Sign%20Up%20From%20%3A%20marsh&")));
         EXPECT_THAT(takeRequests(), ElementsAre("logEvent EmailCancelledFromAd", "logEvent EmailOpenedFromAd"));
     }
 }

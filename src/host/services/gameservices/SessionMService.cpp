@@ -72,8 +72,8 @@ void SessionMService::grantAchievement(const std::string& achievementId)
         textDebug("SessionM: No unclaimed achievements.");
         return;
     }
-    textDebug(withFields(
-        "SessionM: Found unclaimed achievement. Action:{action} isCustom:{isCustom} message:{message}", reward));
+    textDebug(withFields("SessionM: Found unclaimed achievement. Action:{action} isCustom:{isCustom} message:{message}",
+                         reward));
     if (playerIgnoresRewards()) {
         textDebug("SessionM: The user isn't claiming rewards so we will stop showing during game play.");
         return;
