@@ -1,0 +1,3 @@
+from frog import frog
+
+frog(happy=True)
