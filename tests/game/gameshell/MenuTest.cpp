@@ -1,5 +1,7 @@
 #include "ShellTest.h"
 
+#include "support/ModuleFiles.h"
+
 namespace test {
 namespace {
 
@@ -51,12 +53,36 @@ TEST_F(Menus, TheHostDecidesOnTheOptionalButtons)
     click("creditsBtn");
     EXPECT_FALSE(isShown("visitSiteBtn2"));
 
+    click("moreGamesBtn");
+    EXPECT_THAT(commands, testing::Contains("qfRequestShowMoreGames"));
+
     startGame({}, "showLeaderboardButtons,true");
     EXPECT_TRUE(isShown("moreGamesBtn"));
     takeHostCalls();
     click("highscoreBtn");
     EXPECT_THAT(takeHostCalls(), ElementsAre("displayScoreboard(HighScores)"));
     EXPECT_TRUE(isShown("playGameBtn"));
+}
+
+TEST_F(Menus, TheStudiosLinksOpenOnlyWithAnAddressAndTheHostsLeave)
+{
+    const auto followLinks = [this](const std::string& allowed) {
+        startGame({}, "showMoreGamesButtons," + allowed);
+        click("creditsBtn");
+        click("visitSiteBtn");
+        if (isShown("visitSiteBtn2"))
+            click("visitSiteBtn2");
+        return take(openedLinks);
+    };
+    EXPECT_THAT(followLinks("true"), IsEmpty());
+
+    ModuleFiles files = rt::Archive(readFromPackage("game.qfm")).files();
+    files["module.xml"] = R"(<module width="1024" height="600" frameRate="30" root="main">
+        <property name="studioUrl" value="https://studio.example/"/>
+        <property name="studioSocialUrl" value="https://social.example/studio"/></module>)";
+    putInPackage("game.qfm", packModule(files));
+    EXPECT_THAT(followLinks("true"), ElementsAre("https://studio.example/", "https://social.example/studio"));
+    EXPECT_THAT(followLinks("false"), IsEmpty());
 }
 
 TEST_F(Menus, HelpAndMedalsWrapAndKeepTheirPage)

@@ -23,6 +23,7 @@ TEST_F(GameStart, FirstRunShowsTheMenuAfterTwoSecondsWithMusicAndDefaults)
     advance(1999ms);
     EXPECT_THAT(shownTexts(), ElementsAre("Waking the marsh…"));
     EXPECT_THAT(sounds, IsEmpty());
+    EXPECT_THAT(commands, ElementsAre("qfLog", "qfGameReady"));
 
     advance(1ms);
     EXPECT_TRUE(isShown("playGameBtn"));
