@@ -1,7 +1,8 @@
+#include "Measure.h"
+
 #include "game/board/rules/LevelPlan.h"
 #include "game/support/Campaign.h"
 #include "runtime/display/Stage.h"
-#include "runtime/media/PictureCache.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +12,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using Stopwatch = std::chrono::steady_clock;
+using namespace bench;
 
 constexpr rt::Size DESIGN_WINDOW{1024, 600};
 constexpr rt::Size LARGE_WINDOW{1843, 1080};
@@ -19,21 +20,6 @@ constexpr int FRAMES = 600;
 
 constexpr std::size_t MOST_PIECES = 42;
 constexpr std::size_t MOST_PARTICLES = 20 * MOST_PIECES;
-
-template <class Work>
-double secondsFor(Work work)
-{
-    const Stopwatch::time_point start = Stopwatch::now();
-    work();
-    return std::chrono::duration<double>(Stopwatch::now() - start).count();
-}
-
-/// Unlike a mean, it is not moved by the turns that other programs get.
-double median(std::vector<double> times)
-{
-    std::ranges::sort(times);
-    return times[times.size() / 2];
-}
 
 /// The unit of the frame figures, which makes them much the same on any machine.
 double secondsPerCopy(std::span<const std::uint32_t> window)
@@ -94,9 +80,7 @@ void frame(benchmark::State& state, const char* figure, rt::Size windowSize, boo
             stir(controller);
         times.push_back(secondsFor([&] {
             game.advanceFrames(1);
-            for (const rt::Rect& area : rt::stage().takeDamage())
-                rt::stage().render(*window.surface().paint(), area);
-            rt::pictureCache().trim();
+            paintChanges(window);
         }));
         const game::BoardFrame& shown = controller.renderer().frame();
         if (busy && (shown.particles.size() != MOST_PARTICLES || shown.labels.size() != MOST_PIECES))

@@ -64,7 +64,6 @@ void screenChange(benchmark::State& state)
     const auto slowest = std::ranges::max_element(times, {}, [](auto& step) { return bench::median(step.second); });
     state.SetLabel("slowest: " + slowest->first);
     state.counters["screen-change-ms"] = 1000 * bench::median(slowest->second);
-    for (auto& [n, t] : times) printf("%-24s %.1f min %.1f\n", n.c_str(), 1000 * bench::median(t), 1000 * std::ranges::min(t)); // DEBUG
 }
 
 BENCHMARK(screenChange)->Iterations(5)->Unit(benchmark::kSecond);

@@ -32,10 +32,11 @@ struct ContentBuilder
 
     std::shared_ptr<Node> operator()(const ChildPlan::OfPicture& content) const
     {
-        if (!own.image)
-            return std::make_shared<Picture>(content.image, content.box, content.crop, content.slice);
-        const Rect whole{0, 0, own.image->size().width, own.image->size().height};
-        return std::make_shared<Picture>(own.image, content.box, whole, content.slice);
+        const Rect crop = own.image ? Rect{0, 0, own.image->size().width, own.image->size().height} : content.crop;
+        auto picture =
+            std::make_shared<Picture>(own.image ? own.image : content.image, content.box, crop, content.slice);
+        picture->setKeepsPixels(content.keepsPixels);
+        return picture;
     }
 
     std::shared_ptr<Node> operator()(const ChildPlan::OfText& content) const

@@ -22,6 +22,12 @@ void Picture::setSize(double width, double height)
     shownPixels_.reset();
 }
 
+void Picture::stageChanged()
+{
+    if (!keepsPixels_)
+        shownPixels_.reset();
+}
+
 void Picture::paintContent(const PaintContext& context)
 {
     if (!context.shows(box_))

@@ -45,6 +45,7 @@ struct ChildPlan
         Rect box;
         Rect crop;
         double slice = 0;
+        bool keepsPixels = false;
     };
     struct OfText
     {

@@ -200,7 +200,8 @@ ChildPlan::OfPicture SceneReader::readPicture(const Element& element) const
 {
     const std::shared_ptr<const Image> source = image(element);
     const Rect crop = readCrop(element, {0, 0, source->size().width, source->size().height});
-    return {source, readBox(element, {crop.width, crop.height}), crop, std::max(element.number("slice"), 0.0)};
+    return {source, readBox(element, {crop.width, crop.height}), crop, std::max(element.number("slice"), 0.0),
+            element.flag("keep", false)};
 }
 
 ChildPlan::OfText SceneReader::readText(const Element& element) const
