@@ -40,6 +40,12 @@ void startQt()
     new QApplication(argc, argv);
 }
 
+/// In memory where that can be had: an hour of virtual time is thousands of saves, and each would wait for a disk.
+QString temporaryFolderPattern()
+{
+    return (QFileInfo("/dev/shm").isWritable() ? "/dev/shm" : QDir::tempPath()) + "/mirebloom-test-XXXXXX";
+}
+
 void linkFiles(const fs::path& from, const fs::path& to)
 {
     fs::create_directories(to);
@@ -86,7 +92,7 @@ struct RuntimeHarness::Machine
 {
     explicit Machine(RuntimeHarness& harness) : console(harness), audio(harness), system(harness) {}
 
-    QTemporaryDir temporary;
+    QTemporaryDir temporary{temporaryFolderPattern()};
     fs::path package = fs::path(temporary.path().toStdString()) / "package";
     RecordingConsole console;
     VirtualClock clock;

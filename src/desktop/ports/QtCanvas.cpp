@@ -21,6 +21,14 @@ QBrush brushFor(const rt::BoxStyle& style, const QRectF& box)
     return gradient;
 }
 
+/// Whether each pixel of `from` lands exactly on one of the canvas.
+bool isWholeShift(const rt::Matrix& transform, const rt::Rect& from, const rt::Rect& to)
+{
+    const rt::Rect landing{to.x + transform.tx, to.y + transform.ty, from.width, from.height};
+    return transform == rt::Matrix::translation(transform.tx, transform.ty) && to.width == from.width &&
+           to.height == from.height && from == from.aligned() && landing == landing.aligned();
+}
+
 } // namespace
 
 QtSurface::QtSurface(QImage image) : image_(std::move(image))
@@ -61,7 +69,6 @@ QtCanvas::QtCanvas(QPaintDevice& device)
     : painter_(&device),
       fromPixels_(QTransform::fromScale(1 / device.devicePixelRatio(), 1 / device.devicePixelRatio()))
 {
-    painter_.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
 void QtCanvas::setState(const State& state)
@@ -96,6 +103,9 @@ void QtCanvas::drawBox(const rt::Rect& box, const rt::BoxStyle& style)
 
 void QtCanvas::drawSurface(const rt::Surface& surface, const rt::Rect& from, const rt::Rect& to)
 {
+    // While smoothing is on, even a plain copy takes Qt's slow path, which shares its rows out among threads.
+    const bool plainCopy = state_ && isWholeShift(state_->transform, from, to);
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, !plainCopy);
     painter_.drawImage(toQt(to), static_cast<const QtSurface&>(surface).image(), toQt(from));
 }
 
