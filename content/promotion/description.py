@@ -56,7 +56,7 @@ def corner_panel(face):
                  (width - line, 0, line, height))
         return "".join(fill(inset + x, inset + y, *size, colour) for x, y, *size in sides)
 
-    return (fill(0, 0, WIDTH, HEIGHT, "#000000", alpha=".8") + border(0, 3, GOLD_DARK) + border(1, 1, GOLD)
+    return (fill(0, 0, WIDTH, HEIGHT, "#000000", alpha=".88") + border(0, 3, GOLD_DARK) + border(1, 1, GOLD)
             + bitmap("smallSmoke.png", 4, 5) + bitmap(face, 16, 16))
 
 
