@@ -1,0 +1,252 @@
+#include "OverlayFixture.h"
+#include "host/promotion/overlays/OverlayManager.h"
+#include "host/services/DeviceSharedObject.h"
+#include "runtime/display/TextField.h"
+
+namespace {
+
+using namespace testing;
+using namespace std::chrono_literals;
+using host::DeviceSharedObject;
+
+struct Overlays : test::OverlayFixture
+{
+    /// A menu that shows its own id.
+    static std::string menu(const std::string& id)
+    {
+        return "<menu id='" + id + "'><item type='static' medium='text' width='99' height='20' text='" + id +
+               "'/></menu>";
+    }
+
+    /// Starts with one overlay, "test", whose menu "root" is showing.
+    void showItems(const std::string& items, const std::string& otherMenus = {}, Table settings = {})
+    {
+        addOverlay("test", "<config visibleOn='here'/><menu id='root'>" + items + "</menu>" + otherMenus);
+        settings.try_emplace("ovr", "test");
+        start(settings);
+        report("here");
+    }
+
+    static std::uint32_t colourAt(int x, int y)
+    {
+        rt::Bitmap window = rt::stage().snapshot();
+        return window.surface().pixels()[y * window.surface().size().width + x] & 0xFFFFFF;
+    }
+
+    static constexpr std::uint32_t GAME_COLOUR = 0x204060;
+};
+
+TEST_F(Overlays, TheLocationAndTheStoreChooseWhatShows)
+{
+    const std::string menus = menu("root") + menu("usual") + menu("special") + menu("yes") + menu("no");
+    addOverlay("plain", "<config visibleOn='a, b'/>" + menus);
+    addOverlay("sticky", "<config visibleOn='c,d' autoHide='false' defaultMenu='usual' d='special' e='root'/>" + menus);
+    addOverlay("ruled", "<config visibleOn='e' e='special'><initialMenu type='determinedByVariable' varName='{key}' "
+                        "ifTrue='yes' ifFalse='no'/></config>" +
+                            menus);
+    addOverlay("nowhere", "<config/>" + menus);
+    start({{"ovr", "plain;sticky;ruled;nowhere"}, {"var", "key,wanted"}});
+
+    const std::pair<const char*, Lines> steps[] = {{"a", {"root"}},  {"b", {}},          {"", {}},
+                                                   {"c", {"usual"}}, {"d", {"special"}}, {"e", {"no", "special"}}};
+    for (const auto& [location, texts] : steps) {
+        report(location);
+        EXPECT_EQ(shownTexts(), texts) << location;
+    }
+    DeviceSharedObject::write("wanted", true);
+    report("e");
+    EXPECT_TRUE(showsText("no"));
+    DeviceSharedObject::write("wanted", "true");
+    report("e");
+    EXPECT_TRUE(showsText("yes"));
+}
+
+TEST_F(Overlays, OnlyTheLastLocationWaitsForTheModule)
+{
+    addOverlay("test", "<config visibleOn='a,b' autoHide='false' a='first' b='second'/>" + menu("second") +
+                           "<menu id='first'><enterAction action='setVar,first,seen'/></menu>");
+    start();
+
+    host::OverlayManager::registerOverlay("test");
+    report("a");
+    report("b");
+    advance(0ms);
+
+    EXPECT_THAT(shownTexts(), ElementsAre("second"));
+    EXPECT_TRUE(DeviceSharedObject::read("first").isNull());
+}
+
+TEST_F(Overlays, TheStoresStartUpMessageIsALocation)
+{
+    server.reply("dso/*", R"({"subObjects": {"air.com.example.test_message": "sale"}})");
+    addOverlay("test", "<config visibleOn='sale'/>" + menu("root"));
+
+    launch({{"ovr", "notifyDynamic;quickLaunch;test"}, {"dso", "a,b"}});
+    settle();
+    advance(1s);
+
+    EXPECT_THAT(shownTexts(), ElementsAre("root"));
+}
+
+TEST_F(Overlays, TheRegistrationAlignsOverTheDescription)
+{
+    addOverlay("test",
+               "<config visibleOn='here' width='400' height='100' alignX='right' alignY='center'/>"
+               "<menu id='root'><item type='static' medium='rect' name='box' width='400' height='100'/></menu>");
+    const std::pair<const char*, rt::Point> cases[] = {{"test", {624, 250}},
+                                                       {"test,bottom,center", {312, 500}},
+                                                       {"test,bottom", {0, 500}},
+                                                       {"test,up,right", {624, 0}}};
+    for (const auto& [entry, corner] : cases) {
+        start({{"ovr", entry}});
+        report("here");
+        EXPECT_EQ(placeOf("box"), (rt::Rect{corner.x, corner.y, 400, 100})) << entry;
+    }
+
+    start({{"ovr", "test"}, {"stg", "noScaleForced"}});
+    resizeWindow({2048, 900});
+    report("here");
+    EXPECT_EQ(placeOf("box"), (rt::Rect{1248, 375, 800, 150}));
+
+    build.aspectRatio = "portrait";
+    start({{"ovr", "test"}});
+    report("here");
+    EXPECT_EQ(placeOf("box"), (rt::Rect{200, 462, 400, 100}));
+}
+
+TEST_F(Overlays, ABackgroundCoversTheGameOnTheOverlaysLayer)
+{
+    addOverlay("clear", "<config visibleOn='clear' defaultMenu='none'><background type='black'/></config>");
+    addOverlay("top", "<config visibleOn='both' layerPosition='99'><background type='white' alpha='1'/></config>");
+    addOverlay("low", "<config visibleOn='both'><background type='black' alpha='1'/></config>");
+    start({{"ovr", "clear;top;low"}});
+
+    report("clear");
+    click("quitBtn");
+    EXPECT_EQ(colourAt(5, 5), GAME_COLOUR);
+    EXPECT_FALSE(exitStatus);
+
+    report("both");
+    EXPECT_EQ(rt::stage().children()[1]->name(), "low");
+    EXPECT_EQ(rt::stage().children().back()->name(), "top");
+    EXPECT_EQ(colourAt(1023, 599), 0xFFFFFF);
+}
+
+TEST_F(Overlays, ItemsAreDrawnAsDescribed)
+{
+    showItems(R"(
+        <item type='static' medium='rectFilled' width='10' height='10' color='0xFF0000' scaleX='2'/>
+        <item type='static' medium='rectFilled' x='20' width='10' height='10' color='16777215' alpha='.8'/>
+        <item type='static' medium='rect' x='30' width='10' height='10' color='0xFF0000'/>
+        <item type='static' medium='rectFilled' x='40' width='10' height='10' visible='yes'/>
+        <item type='other' medium='rectFilled' x='50' width='10' height='10'/>
+        <item type='static' medium='bitmap' name='frog' source='smallSad.png' x='5' y='200' width='9' scaleY='0.5'/>
+        <item type='static' medium='text' name='words' y='100' width='300' height='66' fontsize='14' color='0x00FF00'
+              align='right' bold='true' font='Arial' text='{who}\nand {nobody}'/>)",
+              {}, {{"ovr", "quickLaunch;test"}, {"var", "who,you"}});
+
+    EXPECT_EQ(colourAt(15, 5), 0xFF0000);
+    EXPECT_NEAR(colourAt(25, 5) >> 16, 0.8 * 0xFF + 0.2 * 0x20, 1.5);
+    for (const int x : {35, 45, 55})
+        EXPECT_EQ(colourAt(x, 5), GAME_COLOUR) << x;
+    EXPECT_EQ(placeOf("frog"), (rt::Rect{5, 200, 104, 52}));
+
+    const auto& item = dynamic_cast<rt::Container&>(*shown<rt::Container>("words").children().at(0));
+    const auto& field = dynamic_cast<rt::TextField&>(*item.children().at(0));
+    EXPECT_EQ(field.text(), "you\nand null");
+    EXPECT_EQ(field.y(), (66 - field.textSize().height) / 2 - 1);
+    EXPECT_EQ(field.format(),
+              (rt::TextFormat{
+                  .font = "Cooper Black", .size = 14, .color = {0x00FF00}, .bold = true, .align = rt::Align::Right}));
+}
+
+TEST_F(Overlays, OnlyAButtonActsAndItKeepsTheReleaseToItself)
+{
+    showItems(R"(
+        <item type='button' medium='rectFilled' width='50' height='50' action='setVar,{key},on'>
+            <filter type='dropShadow' color='255' angle='0' distance='50' blurX='0' blurY='0'><rollover color='0xFF00'/></filter>
+            <filter type='glow' distance='50' angle='90'/>
+        </item>
+        <item type='button' medium='rect' width='50' height='50' action='setVar,deaf,on' mouseEnabled='false'/>
+        <item type='static' medium='rect' x='200' width='50' height='50' action='setVar,static,on'/>)",
+              {}, {{"var", "key,button"}});
+    int releases = 0;
+    const auto listener = rt::stage().addEventListener(rt::PointerEvent::UP, [&releases] { ++releases; });
+
+    press({500, 300});
+    moveTo({25, 25});
+    EXPECT_EQ(colourAt(75, 25), 0x00FF00);
+    release({25, 25});
+    EXPECT_EQ(releases, 0);
+    click(rt::Point{225, 25});
+
+    EXPECT_EQ(colourAt(75, 25), 0x0000FF);
+    EXPECT_EQ(colourAt(25, 75), GAME_COLOUR);
+    EXPECT_EQ(DeviceSharedObject::read("button"), "on");
+    EXPECT_TRUE(DeviceSharedObject::read("deaf").isNull());
+    EXPECT_TRUE(DeviceSharedObject::read("static").isNull());
+}
+
+TEST_F(Overlays, AButtonOutlivesItsMenuAndMenusThatCallEachOtherEnd)
+{
+    showItems(
+        "<item type='button' medium='rect' name='go' width='50' height='50' "
+        "action='showMenu,ping;showMenu,last;openApp,seekmoor;close,nobody'/>",
+        "<menu id='ping'><enterAction action='showMenutest,pong'/><enterAction action='showMenutest,ping'/></menu>"
+        "<menu id='pong'><enterAction action='showMenutest,ping'/></menu>" +
+            menu("last"));
+
+    click("go");
+
+    EXPECT_TRUE(logged("without end"));
+    EXPECT_THAT(shownTexts(), ElementsAre("last"));
+    EXPECT_THAT(openedLinks, ElementsAre(EndsWith("?p=air.com.quillfengames.seekmoor")));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(Overlays, ANameRegisteredTwiceClosesTwiceAndComesBack)
+{
+    showItems("<item type='button' medium='text' name='bye' text='Bye' width='50' height='50' action='close,test'/>",
+              {}, {{"ovr", "test;test,bottom"}});
+    EXPECT_THAT(shownTexts(), SizeIs(2));
+    click("bye");
+    EXPECT_THAT(shownTexts(), IsEmpty());
+    report("here");
+    EXPECT_THAT(shownTexts(), SizeIs(2));
+}
+
+TEST_F(Overlays, WhatCannotBeReadIsLoggedAndSkipped)
+{
+    putInPackage("junk.qfm", "no archive");
+    putInPackage("blank.qfm", assetModule({{"other.xml", "<a/>"}}));
+    addOverlay("torn", "<config visibleOn='here'>");
+    addOverlay("idle", menu("root"));
+    addOverlay("wild", R"(
+        <config visibleOn='here' layerPosition='-3' width='1e300' alignX='right' height='tall'/>
+        <menu id='root'>
+            <item type='static' medium='bitmap' source='lost.png'/>
+            <item type='static' medium='bitmap' source='wild.xml'/>
+            <item type='static' medium='rectFilled' name='box' x='-1024' y='NaN' width='20' height='20' color='red'
+                  scaleX='1e99' alpha='7'>
+                <filter type='dropShadow' blurX='9999' quality='9999' strength='-1' distance='1e12'/>
+            </item>
+            <item type='static' medium='text' text='Still here' width='9000' height='-5' fontsize='99999' scaleY='100'/>
+        </menu>)");
+    start({{"ovr", "absent;junk;blank;torn;idle;../game;wild;"}});
+    report("here");
+
+    EXPECT_THAT(debugLog, IsSupersetOf({"absent asset module failed to load.", "junk asset module failed to load.",
+                                        "../game asset module failed to load.", " asset module failed to load.",
+                                        "blank has no description.", "idle has no config in its description.",
+                                        "No such picture for an overlay:lost.png"}));
+    EXPECT_TRUE(logged("torn has a malformed description"));
+    EXPECT_THAT(debugLog, Contains(StartsWith("Ignoring ")).Times(9));
+    EXPECT_THAT(shownTexts(), ElementsAre("Still here"));
+    EXPECT_EQ(placeOf("box"), (rt::Rect{0, 0, 20, 20}));
+    EXPECT_EQ(colourAt(10, 10), 0);
+    EXPECT_THAT(errors, IsEmpty());
+    click("quitBtn");
+    EXPECT_EQ(exitStatus, 0);
+}
+
+} // namespace
