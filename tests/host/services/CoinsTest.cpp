@@ -13,7 +13,7 @@ struct Coins : ServicesTest
 {
     Coins()
     {
-        install("com.vzl.kivo", R"("*": {"answer": "K-17"})");
+        addExtension("com.vzl.kivo", R"({"*": {"answer": "K-17"}})");
         answer("getCurrencySchemas", R"([{"currency": "gold", "prefix": "$", "suffix": ""}])");
         answer("loginFromDevice", R"({"error": null, "auth_hash": "s3cr/t", "username": "Robin", "device_id": 90})");
         answer("balance", R"([{"currency_id": 1, "amount": 10}, {"currency_id": 2, "amount": 3}])");

@@ -22,8 +22,8 @@ struct DeviceStore : ServicesTest
 
     void useDeviceId(const std::string& id)
     {
-        install("com.vzl.kivo",
-                R"("getPackageName": {"answer": "air.pkg"}, "getKivo": {"answer": )" + rt::toJson(id) + "}");
+        addExtension("com.vzl.kivo",
+                R"({"getPackageName": {"answer": "air.pkg"}, "getKivo": {"answer": )" + rt::toJson(id) + "}}");
     }
 
     /// The service answers the fetch with `reply`, and has nothing to add when values are sent.
@@ -90,15 +90,16 @@ TEST_F(DeviceStore, FetchesWithTheDevicesHeadersAndSendsBackOnlyItsOwnValues)
 
 TEST_F(DeviceStore, AnEarlySyncWaitsForTheStartUpAndThenBringsDefaultsAndTheMessage)
 {
-    answerFetchWith(R"({"subObjects": {"kept": "", "unset": null, "air.com.example.test_message": "sale.xml"}})");
-    launch({{"dso", "kept,1;unset,2;fresh,3,4;bare"}});
+    answerFetchWith(R"({"subObjects": {"kept": "", "unset": null, "air.com.example.test_message": "message"}})");
+    launch({{"dso", "kept,1;unset,2;fresh,3,4;bare"}, {"ovr", "testingMessage"}, {"var", "testingMessage,Sale!"}});
     settle();
-    EXPECT_EQ(DeviceSharedObject::read(MESSAGE_KEY), "sale.xml");
+    EXPECT_EQ(DeviceSharedObject::read(MESSAGE_KEY), "message");
     EXPECT_FALSE(logged("DSO is ready."));
 
     advance(1000ms);
     settle();
-    EXPECT_THAT(debugLog, Contains("Message of:sale.xml").Times(1));
+    EXPECT_THAT(debugLog, Contains("Message of:message").Times(1));
+    EXPECT_THAT(shownTexts(), Contains("Sale!"));
     EXPECT_TRUE(container().dsoReady);
     EXPECT_EQ(lastRequest().body, R"({"air.com.example.test_message":"complete","fresh":"3","kept":"","unset":"2"})");
     EXPECT_THAT(server.requests("dso/"), SizeIs(2));

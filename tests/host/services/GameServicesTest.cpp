@@ -22,11 +22,11 @@ struct GameServices : ServicesTest
 
     void installAll()
     {
-        install(LOOTSIE);
-        install(SESSION_M, R"("*": {}, "isSupported": {"answer": true}, "shouldShowBadge": {"answer": true},
-                              "getUnclaimedCount": {"answer": 0})");
-        install(GOOGLE, R"("*": {}, "isSupported": {"answer": true}, "isSignedIn": {"answer": true})");
-        install(AMAZON);
+        addExtension(LOOTSIE);
+        addExtension(SESSION_M, R"({"*": {}, "isSupported": {"answer": true}, "shouldShowBadge": {"answer": true},
+                              "getUnclaimedCount": {"answer": 0}})");
+        addExtension(GOOGLE, R"({"*": {}, "isSupported": {"answer": true}, "isSignedIn": {"answer": true}})");
+        addExtension(AMAZON);
     }
 
     /// Starts with one provider on a device that has them all.
@@ -77,9 +77,9 @@ TEST_F(GameServices, ProvidersThatCannotStartAreLeftOutAndTheRestGoOn)
     EXPECT_TRUE(logged("Submit Score, but GooglePlay service is not supported"));
 
     installAll();
-    install(LOOTSIE, R"("initFunctionKey": {"failure": "no"})");
-    install(SESSION_M, R"("startSession": {"failure": "no"})");
-    install(GOOGLE, R"("create": {"failure": "no"})");
+    addExtension(LOOTSIE, R"({"initFunctionKey": {"failure": "no"}})");
+    addExtension(SESSION_M, R"({"startSession": {"failure": "no"}})");
+    addExtension(GOOGLE, R"({"create": {"failure": "no"}})");
     start(ALL_PROVIDERS);
     EXPECT_THAT(debugLog, IsSupersetOf({"Error creating LootsieService", "Error creating SessionMService",
                                         "Error creating GooglePlayGameService"}));
@@ -128,7 +128,7 @@ TEST_F(GameServices, LootsiesButtonBelongsToTheMainMenuAndCountsOneUntilTapped)
 TEST_F(GameServices, SessionMStopsPresentingAndVetoingAfterThreeUnclaimedRewards)
 {
     startWith("sem");
-    install(SESSION_M, R"("getUnclaimedAchievement": {"answer": {"action": "a"}}, "getUnclaimedCount": {"answer": 4})");
+    addExtension(SESSION_M, R"({"getUnclaimedAchievement": {"answer": {"action": "a"}}, "getUnclaimedCount": {"answer": 4}})");
     const auto dismiss = [this](int times) {
         for (int i = 0; i < times; ++i)
             raise(SESSION_M, "userAction", R"({"type": "ACHIEVEMENT_DISMISSED"})");
@@ -175,7 +175,7 @@ TEST_F(GameServices, SessionMForcesAnAdvertAtAMainMenuWithoutAReward)
 TEST_F(GameServices, GoogleDropsScoresOnlyWhileThePlayerIsSignedOut)
 {
     startWith("goo");
-    install(GOOGLE, R"("isSignedIn": {"answer": false})");
+    addExtension(GOOGLE, R"({"isSignedIn": {"answer": false}})");
     raise(GOOGLE, "signInFailed");
     report("main_menu");
     grant("achievement1");
@@ -183,7 +183,7 @@ TEST_F(GameServices, GoogleDropsScoresOnlyWhileThePlayerIsSignedOut)
     game().call("displayScoreboard", {"HighScores"});
     EXPECT_THAT(takeRequests(), ElementsAre("signIn", "signIn"));
 
-    install(GOOGLE, R"("isSignedIn": {"answer": true})");
+    addExtension(GOOGLE, R"({"isSignedIn": {"answer": true}})");
     raise(GOOGLE, "signInSucceeded");
     submit();
     grant("achievement1");

@@ -17,7 +17,7 @@ struct Newsletter : ServicesTest
         build.settings["newsletterAddress"] = "news@maker.example";
         build.settings["privacyPolicyUrl"] = "https://maker.example/privacy";
         build.description["flr"] = "key";
-        install("sdk.flurry");
+        addExtension("sdk.flurry");
     }
 };
 

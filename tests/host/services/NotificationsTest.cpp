@@ -15,8 +15,8 @@ struct Notifications : ServicesTest
     {
         build.settings["pushAppId"] = "app-1";
         build.settings["pushSenderId"] = "42";
-        install(PUSH, R"("isSupported": {"answer": true}, "areNotificationsAvailable": {"answer": true},
-                         "init": {"events": [{"code": "tokenRegistered", "data": {"token": "T0KEN"}}]})");
+        addExtension(PUSH, R"({"isSupported": {"answer": true}, "areNotificationsAvailable": {"answer": true},
+                         "init": {"events": [{"code": "tokenRegistered", "data": {"token": "T0KEN"}}]}})");
     }
 };
 
@@ -25,7 +25,7 @@ TEST_F(Notifications, EveryWellNamedChannelIsPolledUnlessTheConnectorDoesIt)
     start({{"not", "news"}});
     EXPECT_TRUE(logged("Error creating poll service:"));
 
-    install(POLLER);
+    addExtension(POLLER);
     start({{"not", "news;no.dots;sales_2;"}});
     EXPECT_THAT(takeRequests(), ElementsAre("initExtension", "checkPollService news amazon",
                                             "checkPollService sales_2 amazon", "checkPollService  amazon"));
@@ -56,9 +56,9 @@ TEST_F(Notifications, APushLinkOpensOnceThePlayerAnswersTheNotification)
 
 TEST_F(Notifications, PushThatIsTurnedOffOrFailsToStartOpensNothing)
 {
-    for (const char* change : {R"("areNotificationsAvailable": {"answer": false})", R"("init": {"failure": "no"})"}) {
+    for (const char* change : {R"({"areNotificationsAvailable": {"answer": false}})", R"({"init": {"failure": "no"}})"}) {
         installPush();
-        install(PUSH, change);
+        addExtension(PUSH, change);
         start();
         EXPECT_TRUE(logged("Fully Initialized."));
         raise(PUSH, "resumedFromNotification", R"({"customData": {"link": "https://news.example/"}})");

@@ -15,13 +15,13 @@ struct Referral : ServicesTest
 {
     Referral()
     {
-        install(BRIDGE, R"("init": {}, "getDeviceID": {"answer": "d/1"}, "getPackageName": {"answer": "air.pkg"},
-                           "getReferral": {"answer": ["utm_source", "a b", "raw_referrer", "x=1&y=é"]})");
+        addExtension(BRIDGE, R"({"init": {}, "getDeviceID": {"answer": "d/1"}, "getPackageName": {"answer": "air.pkg"},
+                           "getReferral": {"answer": ["utm_source", "a b", "raw_referrer", "x=1&y=é"]}})");
     }
 
     void startWithTag(const rt::Value& tag)
     {
-        install(BRIDGE, R"("getReferralTag": {"answer": )" + rt::toJson(tag) + "}");
+        addExtension(BRIDGE, R"({"getReferralTag": {"answer": )" + rt::toJson(tag) + "}}");
         start();
         settle();
     }
@@ -76,7 +76,7 @@ TEST_F(Referral, EachDestinationIsToldAtEveryStartUntilItAccepts)
 TEST_F(Referral, AFailingBridgeStillGetsANoticeSent)
 {
     for (const std::string function : {"init", "getDeviceID", "getPackageName", "getReferral", "getReferralTag"})
-        install(BRIDGE, '"' + function + R"(": {"failure": "broken"})");
+        addExtension(BRIDGE, R"({")" + function + R"(": {"failure": "broken"}})");
     start();
     settle();
     EXPECT_THAT(server.requests(MAKER).at(0).form(),

@@ -1,23 +1,12 @@
 #pragma once
 
-#include "runtime/data/Json.h"
-#include "support/AppHarness.h"
-
-#include <gmock/gmock.h>
+#include "support/HostTest.h"
 
 namespace test {
 
-/// The application with the test game, which makes the direct calls that reach the services.
-struct ServicesTest : testing::Test, AppHarness
+/// The base of tests of the player services.
+struct ServicesTest : HostTest
 {
-    ServicesTest() { useTestGame(); }
-
-    /// Gives the device an extension, or changes some of its functions. `functions` are the members of a JSON object.
-    void install(const std::string& extension, const std::string& functions = R"("*": {})")
-    {
-        device.describe(R"({"extensions": {")" + extension + R"(": {"functions": {)" + functions + "}}}}");
-    }
-
     void raise(std::string_view extension, const std::string& code, std::string_view json = "null")
     {
         device.raise(extension, {code, "", rt::parseJson(json)});

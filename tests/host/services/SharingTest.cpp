@@ -11,8 +11,8 @@ struct Sharing : ServicesTest
 {
     Sharing()
     {
-        install("device.shareSheet");
-        install("sdk.flurry");
+        addExtension("device.shareSheet");
+        addExtension("sdk.flurry");
         start({{"flr", "key"}});
         deviceCalls.clear();
     }
