@@ -1,3 +1,3 @@
 from menu_button import menu_button
 
-menu_button("gift", "Prizes", counted=True)
+menu_button("gift", "Rewards", counted=True)

@@ -43,10 +43,10 @@ TEST_F(Builds, EveryServiceOfTheShowcaseIsAnsweredByThePhone)
     EXPECT_THAT(debugLog, Each(Not(StartsWith("Error creating"))));
     EXPECT_THAT(commands, Contains("qfLog").Times(1)) << "a direct call has failed";
     EXPECT_THAT(takeNotices(), Contains("qfScoreSubmitSuccess"));
-    EXPECT_THAT(takeRequests(),
-                IsSupersetOf({"init 5b1e9d2c-7a44-4f0e-9c3b-a2d8e6f1c9b7 530617294085 true",
-                              "checkPollService notifyMatchThree googleplay", "showAchievementFunctionKey levelComplete ",
-                              "presentActivity ACHIEVEMENT", "updateAchievement level_end 100"}));
+    EXPECT_THAT(takeRequests(), IsSupersetOf({"init 5b1e9d2c-7a44-4f0e-9c3b-a2d8e6f1c9b7 530617294085 true",
+                                              "checkPollService notifyMatchThree googleplay",
+                                              "showAchievementFunctionKey levelComplete ",
+                                              "presentActivity ACHIEVEMENT", "updateAchievement level_end 100"}));
     EXPECT_THAT(errors, IsEmpty());
 }
 

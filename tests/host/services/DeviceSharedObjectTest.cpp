@@ -23,7 +23,7 @@ struct DeviceStore : ServicesTest
     void useDeviceId(const std::string& id)
     {
         addExtension("com.vzl.kivo",
-                R"({"getPackageName": {"answer": "air.pkg"}, "getKivo": {"answer": )" + rt::toJson(id) + "}}");
+                     R"({"getPackageName": {"answer": "air.pkg"}, "getKivo": {"answer": )" + rt::toJson(id) + "}}");
     }
 
     /// The service answers the fetch with `reply`, and has nothing to add when values are sent.

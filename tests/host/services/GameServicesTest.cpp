@@ -128,7 +128,8 @@ TEST_F(GameServices, LootsiesButtonBelongsToTheMainMenuAndCountsOneUntilTapped)
 TEST_F(GameServices, SessionMStopsPresentingAndVetoingAfterThreeUnclaimedRewards)
 {
     startWith("sem");
-    addExtension(SESSION_M, R"({"getUnclaimedAchievement": {"answer": {"action": "a"}}, "getUnclaimedCount": {"answer": 4}})");
+    addExtension(SESSION_M,
+                 R"({"getUnclaimedAchievement": {"answer": {"action": "a"}}, "getUnclaimedCount": {"answer": 4}})");
     const auto dismiss = [this](int times) {
         for (int i = 0; i < times; ++i)
             raise(SESSION_M, "userAction", R"({"type": "ACHIEVEMENT_DISMISSED"})");

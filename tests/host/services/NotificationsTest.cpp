@@ -56,7 +56,8 @@ TEST_F(Notifications, APushLinkOpensOnceThePlayerAnswersTheNotification)
 
 TEST_F(Notifications, PushThatIsTurnedOffOrFailsToStartOpensNothing)
 {
-    for (const char* change : {R"({"areNotificationsAvailable": {"answer": false}})", R"({"init": {"failure": "no"}})"}) {
+    for (const char* change :
+         {R"({"areNotificationsAvailable": {"answer": false}})", R"({"init": {"failure": "no"}})"}) {
         installPush();
         addExtension(PUSH, change);
         start();
