@@ -57,12 +57,14 @@ endfunction()
 
 add_custom_target(package_files ALL)
 
-# mirebloom_module(<folder> [FILE <name>] [CODE <target>] [WITH <folder>...] [MERGE <folder>...] [INTO <directory>])
+# mirebloom_module(<folder> [FILE <name>] [CODE <target>] [WITH <folder>...] [MERGE <folder>...] [BORROW <file>...]
+#                  [INTO <directory>])
 #
 # Bakes a folder into the module <folder's last name>.qfm of the package. The files of a WITH folder are packed under
-# that folder's last name, those of a MERGE folder beside the module's own.
+# that folder's last name, those of a MERGE folder beside the module's own. BORROW names baked files of a module
+# that was declared earlier, by their paths from content/, and packs them under those paths.
 function(mirebloom_module folder)
-    cmake_parse_arguments(ARG "" "FILE;CODE;INTO" "WITH;MERGE" ${ARGN})
+    cmake_parse_arguments(ARG "" "FILE;CODE;INTO" "WITH;MERGE;BORROW" ${ARGN})
     cmake_path(GET folder FILENAME name)
     if(NOT ARG_FILE)
         set(ARG_FILE ${name}.qfm)
@@ -84,6 +86,11 @@ function(mirebloom_module folder)
             file(RELATIVE_PATH entry ${baked} ${file})
             list(APPEND entries ${entry}=${file})
         endforeach()
+    endforeach()
+    foreach(entry IN LISTS ARG_BORROW)
+        string(REGEX MATCH "^[^/]+" lender ${entry})
+        list(APPEND inputs ${CMAKE_CURRENT_BINARY_DIR}/baked/${entry} bake_${lender})
+        list(APPEND entries ${entry}=${CMAKE_CURRENT_BINARY_DIR}/baked/${entry})
     endforeach()
     if(ARG_CODE)
         list(APPEND entries module.so=$<TARGET_FILE:${ARG_CODE}>)

@@ -136,7 +136,11 @@ void AppController::onMainKeyDown(rt::KeyEvent& event)
         consume(event);
         return;
     }
-    if (!gameWrapper_.apiProxy || !gameWrapper_.apiProxy->apiClass.gameHandlesBackButton.has_value())
+    if (!gameWrapper_.apiProxy) {
+        onBackWithoutGame(event);
+        return;
+    }
+    if (!gameWrapper_.apiProxy->apiClass.gameHandlesBackButton.has_value())
         return;
 
     textDebug("API has game handles back button variable");
@@ -145,9 +149,14 @@ void AppController::onMainKeyDown(rt::KeyEvent& event)
         notifyGame(protocol::CONTAINER_BACK_BUTTON_PRESSED);
         consume(event);
     } else {
-        textDebug("Game is not handling handling back button events.");
-        rt::application().setKeepAwake(false);
+        onBackLeftToHost(event);
     }
+}
+
+void AppController::onBackLeftToHost(rt::KeyEvent&)
+{
+    textDebug("Game is not handling handling back button events.");
+    rt::application().setKeepAwake(false);
 }
 
 void AppController::consume(rt::KeyEvent& event)

@@ -32,7 +32,10 @@ public:
     Log log;
 
 protected:
-    virtual void onMainKeyDown(rt::KeyEvent& event);
+    /// The back key was pressed in a game that does not handle it.
+    virtual void onBackLeftToHost(rt::KeyEvent& event);
+    /// The back key was pressed while no game is connected.
+    virtual void onBackWithoutGame(rt::KeyEvent&) {}
     /// The game has asked to quit.
     virtual void onGameQuit() { quitGame(); }
 
@@ -44,6 +47,7 @@ protected:
 private:
     void openTestConsole();
     void onGameEvent(const std::string& command);
+    void onMainKeyDown(rt::KeyEvent& event);
     void onDeactivate();
     void onActivate();
     void showResumeOverlay();

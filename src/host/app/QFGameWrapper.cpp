@@ -1,6 +1,7 @@
 #include "host/app/QFGameWrapper.h"
 
 #include "host/app/DeviceSetup.h"
+#include "host/app/MultiAppController.h"
 #include "host/app/PromotionSetup.h"
 #include "host/app/ServiceSetup.h"
 #include "host/app/SingleAppController.h"
@@ -161,6 +162,10 @@ void QFGameWrapper::startStatistics()
 
 void QFGameWrapper::createController()
 {
+    if (ALSettings::is("mod", "multi")) {
+        appController = &own<MultiAppController>(*ctx);
+        return;
+    }
     textDebug("Single.");
     appController = &own<SingleAppController>(*ctx);
 }

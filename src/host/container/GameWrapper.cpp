@@ -75,7 +75,7 @@ void GameWrapper::loadAndShowGame()
     gameLoader->setVisible(false);
     rt::stage().addChildAt(gameLoader.get(), 0);
     textDebug("begin loading '" + *gameURL + "'");
-    gameLoader->load(*gameURL, {.joinHostDomain = context_.platform == PlatformType::IOS});
+    gameLoader->loadContent(*gameURL, {.joinHostDomain = context_.platform == PlatformType::IOS});
 }
 
 void GameWrapper::onGameLoaded()
@@ -86,7 +86,9 @@ void GameWrapper::onGameLoaded()
 
     auto* apiClass = domain.find<protocol::GameApiClass>(protocol::GameApiClass::QUALIFIED_NAME);
     if (!apiClass) {
-        onGameLoadError(*gameURL + " has no class " + protocol::GameApiClass::QUALIFIED_NAME);
+        const std::string reason = *gameURL + " has no class " + protocol::GameApiClass::QUALIFIED_NAME;
+        if (!gameLoader->fallBack(reason))
+            onGameLoadError(reason);
         return;
     }
     setGpuLayer(domain.find<protocol::GpuLayerClass>(protocol::GpuLayerClass::QUALIFIED_NAME));

@@ -17,10 +17,15 @@ void fitToScreen(rt::Node& module)
         rt::stage().setScaleMode(rt::ScaleMode::ExactFit);
         return;
     }
+    centreOnScreen(module, ALSettings::is("aln", "top"));
+}
+
+void centreOnScreen(rt::Node& module, bool onBottomEdge)
+{
     const rt::Rect& start = wrapper().originalScreenRect;
     const double spareHeight = rt::stage().stageHeight() - start.height;
     module.setPosition((rt::stage().stageWidth() - start.width) / 2,
-                       ALSettings::is("aln", "top") ? spareHeight : spareHeight / 2);
+                       onBottomEdge ? spareHeight : spareHeight / 2);
     wrapper().ctx->yOffset = rt::toInt(module.y());
     textDebug("Y offset to center content:" + rt::formatNumber(module.y()));
 }

@@ -16,6 +16,8 @@ public:
     static const rt::Folder& getStorageDirectory() { return rt::appStorage(); }
     /// The address of the stored copy if there is one; otherwise `name`, which then names the packaged file.
     static std::string getFilePath(std::string_view name);
+    /// The packaged file that a stored copy stands in for. Nothing for any other address, or when there is none.
+    static std::optional<std::string> packagedCopyOf(std::string_view address);
     /// Throws `std::runtime_error` when the file cannot be written or the name is unfit.
     static void storeFile(std::string_view name, std::string_view bytes);
     /// What the stored copy is called: the first "/" and the first "\" each become "_".

@@ -8,7 +8,7 @@
 namespace host {
 
 HostScene::HostScene(std::string_view name, rt::Callback<void(rt::Container&)> onLoaded, rt::Action onFailed)
-    : loader_(std::make_shared<rt::Loader>())
+    : loader_(std::make_shared<ContentLoader>())
 {
     loading_ += loader_->addEventListener(rt::LoaderEvent::COMPLETE, [this, onLoaded] {
         scaleOverlayToStage(*loader_->content());
@@ -17,7 +17,7 @@ HostScene::HostScene(std::string_view name, rt::Callback<void(rt::Container&)> o
     loading_ += loader_->addEventListener(rt::LoaderEvent::FAILED, std::move(onFailed));
 
     const std::string file = std::string(name) + (wrapper().isLandscape() ? "-l" : "-p") + rt::MODULE_EXTENSION;
-    loader_->load(FileStorage::getFilePath(file), {.joinHostDomain = true});
+    loader_->loadContent(FileStorage::getFilePath(file), {.joinHostDomain = true});
 }
 
 void HostScene::show()

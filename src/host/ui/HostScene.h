@@ -1,7 +1,7 @@
 #pragma once
 
+#include "host/core/ContentLoader.h"
 #include "host/ui/OwnedNode.h"
-#include "runtime/modules/Loader.h"
 
 #include <string_view>
 #include <vector>
@@ -25,7 +25,7 @@ public:
     void hide() { loader_->removeFromParent(); }
 
 private:
-    OwnedNode<rt::Loader> loader_;
+    OwnedNode<ContentLoader> loader_;
     rt::Subscriptions loading_;
 };
 

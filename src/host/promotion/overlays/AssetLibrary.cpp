@@ -14,7 +14,7 @@ constexpr std::string_view FONT_MARKER = "fontdef";
 
 } // namespace
 
-AssetLibrary::AssetLibrary() : loader_(std::make_shared<rt::Loader>())
+AssetLibrary::AssetLibrary() : loader_(std::make_shared<ContentLoader>())
 {
     loaderEvents_ += loader_->addEventListener(rt::LoaderEvent::COMPLETE, [this] {
         registerAssets(*loader_->domain());
@@ -46,7 +46,7 @@ Asset AssetLibrary::getInstance(std::string_view name)
 
 void AssetLibrary::startRequest()
 {
-    loader_->load(FileStorage::getFilePath(queue_.front().filePath));
+    loader_->loadContent(FileStorage::getFilePath(queue_.front().filePath));
 }
 
 void AssetLibrary::finishRequest(rt::Action AssetQue::*outcome)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "host/core/ContentLoader.h"
 #include "runtime/base/Singleton.h"
 #include "runtime/display/Picture.h"
-#include "runtime/modules/Loader.h"
 
 #include <deque>
 #include <map>
@@ -50,7 +50,7 @@ private:
     /// The first is the one being loaded.
     std::deque<AssetQue> queue_;
     std::map<std::string, Source, std::less<>> assets_;
-    std::shared_ptr<rt::Loader> loader_;
+    std::shared_ptr<ContentLoader> loader_;
     rt::Subscriptions loaderEvents_;
 };
 

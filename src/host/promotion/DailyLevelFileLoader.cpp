@@ -1,0 +1,90 @@
+#include "host/promotion/DailyLevelFileLoader.h"
+
+#include "host/core/FileStorage.h"
+#include "host/ui/FailureGuard.h"
+#include "runtime/base/Console.h"
+#include "runtime/base/Random.h"
+#include "runtime/base/Text.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <array>
+
+namespace host {
+
+namespace {
+
+constexpr char TAG_EXTENSION[] = ".md5";
+
+/// In small letters.
+std::string md5Of(std::string_view bytes)
+{
+    constexpr std::string_view DIGITS = "0123456789abcdef";
+    std::array<unsigned char, 16> digest{};
+    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr) != 1)
+        throw std::runtime_error("this system computes no MD5");
+    std::string text;
+    for (const unsigned char byte : digest)
+        text += {DIGITS[byte / 16], DIGITS[byte % 16]};
+    return text;
+}
+
+} // namespace
+
+DailyLevelFileLoader::DailyLevelFileLoader(std::string name, std::string md5, int size)
+    : name_(std::move(name)), md5_(std::move(md5)), size_(size)
+{
+}
+
+std::string DailyLevelFileLoader::readTag(const std::string& name)
+{
+    const rt::Folder& storage = FileStorage::getStorageDirectory();
+    const std::string tag = FileStorage::flatName(name + TAG_EXTENSION);
+    return storage.exists(tag) ? storage.read(tag) : std::string();
+}
+
+void DailyLevelFileLoader::startDownload(const std::string& remotePath)
+{
+    if (std::exchange(downloading_, true))
+        return;
+    // The query keeps any cache on the way from answering.
+    request_ = rt::http().send(
+        {.url = remotePath + "?" + rt::formatNumber(rt::random())}, [this](const rt::Reply& reply) { onReply(reply); },
+        [this](std::int64_t received, std::int64_t total) { onProgress(received, total); });
+}
+
+void DailyLevelFileLoader::cancel()
+{
+    request_.cancel();
+    downloading_ = false;
+}
+
+void DailyLevelFileLoader::onProgress(std::int64_t received, std::int64_t total)
+{
+    if (const std::int64_t whole = total > 0 ? total : size_; whole > 0)
+        progress_ = std::min(static_cast<double>(received) / static_cast<double>(whole), 1.0);
+}
+
+void DailyLevelFileLoader::onReply(const rt::Reply& reply)
+{
+    const std::optional<std::string> failure = failureOf([&] { store(reply); });
+    if (failure)
+        rt::reportError("[DailyUpdater] " + name_ + " is not updated: " + *failure);
+    complete_ = !failure;
+    progress_ = 1;
+    downloading_ = false;
+}
+
+void DailyLevelFileLoader::store(const rt::Reply& reply) const
+{
+    if (!reply.ok())
+        throw std::runtime_error(reply.error);
+    if (md5Of(reply.body) != rt::toLower(md5_))
+        throw std::runtime_error("its MD5 is not the listed one");
+    // The tag last: an update that is cut off between the two is only repeated.
+    FileStorage::storeFile(name_, reply.body);
+    FileStorage::storeFile(name_ + TAG_EXTENSION, md5_);
+}
+
+} // namespace host

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "runtime/net/Http.h"
+
+namespace host {
+
+/// Downloads one file of a content update into the app storage. Beside it goes its tag, a file that holds the listed
+/// digest, by which the next update knows that it is current.
+class DailyLevelFileLoader
+{
+public:
+    DailyLevelFileLoader(std::string name, std::string md5, int size);
+    DailyLevelFileLoader(const DailyLevelFileLoader&) = delete;
+    DailyLevelFileLoader& operator=(const DailyLevelFileLoader&) = delete;
+
+    /// The digest of the stored copy; empty when there is none. Throws when the tag cannot be read.
+    static std::string readTag(const std::string& name);
+
+    /// Does nothing while it is downloading. Whatever goes wrong, the stored copy stays usable.
+    void startDownload(const std::string& remotePath);
+    void cancel();
+
+    bool downloading() const { return downloading_; }
+    /// The file and its tag are written.
+    bool complete() const { return complete_; }
+    /// From 0 to 1, and 1 after a failure too.
+    double progress() const { return progress_; }
+
+private:
+    void onProgress(std::int64_t received, std::int64_t total);
+    void onReply(const rt::Reply& reply);
+    void store(const rt::Reply& reply) const;
+
+    std::string name_;
+    std::string md5_;
+    /// Stands in for the total when the server gives none.
+    int size_;
+    bool downloading_ = false;
+    bool complete_ = false;
+    double progress_ = 0;
+    rt::Subscription request_;
+};
+
+} // namespace host
