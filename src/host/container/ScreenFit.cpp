@@ -24,8 +24,7 @@ void centreOnScreen(rt::Node& module, bool onBottomEdge)
 {
     const rt::Rect& start = wrapper().originalScreenRect;
     const double spareHeight = rt::stage().stageHeight() - start.height;
-    module.setPosition((rt::stage().stageWidth() - start.width) / 2,
-                       onBottomEdge ? spareHeight : spareHeight / 2);
+    module.setPosition((rt::stage().stageWidth() - start.width) / 2, onBottomEdge ? spareHeight : spareHeight / 2);
     wrapper().ctx->yOffset = rt::toInt(module.y());
     textDebug("Y offset to center content:" + rt::formatNumber(module.y()));
 }

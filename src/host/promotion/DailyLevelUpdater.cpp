@@ -71,7 +71,8 @@ void DailyLevelUpdater::startDownloads(const rt::Reply& list)
         if (!staysInStorage(name))
             rt::reportError("[DailyUpdater] \"" + name + "\" is refused: it names no file in the app storage");
         else if (DailyLevelFileLoader::readTag(name) != md5)
-            loaders_.emplace_back(name, md5, file.attribute("size").as_int()).startDownload(baseUrl_ + encodePath(name));
+            loaders_.emplace_back(name, md5, file.attribute("size").as_int())
+                .startDownload(baseUrl_ + encodePath(name));
     }
 }
 

@@ -16,6 +16,8 @@ struct DownloadedModule : test::MultiTest
         std::string output;
     };
 
+    DownloadedModule() { std::filesystem::create_directories(dataHome()); }
+
     /// Runs the publisher's command in a scratch folder.
     Outcome tool(const QStringList& arguments) const
     {

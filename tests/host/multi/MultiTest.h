@@ -43,7 +43,10 @@ protected:
 
     static const rt::Folder& storage() { return host::FileStorage::getStorageDirectory(); }
 
-    int countOnConsole(const std::string& line) const { return static_cast<int>(std::ranges::count(consoleLines, line)); }
+    int countOnConsole(const std::string& line) const
+    {
+        return static_cast<int>(std::ranges::count(consoleLines, line));
+    }
 };
 
 } // namespace test

@@ -153,15 +153,14 @@ TEST_F(Picker, TheAdvertBoxBelongsToItsPageAndMovesOnAfterEachGame)
 
 TEST_F(Picker, TheNewsPageShowsOnlyWithItsPanelAndItsLinksOpenOutside)
 {
-    putInPackage("combopicker.qfm",
-                 picker(R"(<rect width="1" height="1"/><group name="page_1">
+    putInPackage("combopicker.qfm", picker(R"(<rect width="1" height="1"/><group name="page_1">
                              <rect name="content_webview_top" x="100.5" y="200.4" width="400" height="300"/></group>
                            <group name="page_2" visible="false"/>)" +
-                        button("btn_showpage_1") + button("btn_showpage_2", 1) + button(PLAY, 2) +
-                        button("btn_moregamescategory_puzzles", 3)));
-    server.respond("newsfeed/ark/top",
-                   {"<script>onload = () => setTimeout(() => location = 'https://far.example/a', 0)</script>", 200,
-                    "text/html"});
+                                           button("btn_showpage_1") + button("btn_showpage_2", 1) + button(PLAY, 2) +
+                                           button("btn_moregamescategory_puzzles", 3)));
+    server.respond(
+        "newsfeed/ark/top",
+        {"<script>onload = () => setTimeout(() => location = 'https://far.example/a', 0)</script>", 200, "text/html"});
     startPicker({{"ctx", "ark"}});
     click("btn_showpage_2");
     waitUntil([&] { return logged("News page loaded") && !openedLinks.empty(); });
@@ -232,14 +231,15 @@ TEST_F(Picker, NamesCountInVisiblePagesAndDownTheFirstChildrenAndButtonsAreBound
 
 TEST_F(Picker, IncompleteNamesAreLoggedAndTheRestWorks)
 {
-    const Lines incomplete{"content", "content_ad300x250",     "content_webview",         "btn",
+    const Lines incomplete{"content",      "content_ad300x250",     "content_webview",         "btn",
                            "btn_showpage", "btn_moregamescategory", "btn_openapppurchasepage", "btn_loadgame"};
     std::string children;
     for (const char* meaningless : {"event", "event_reportGameState", "btn_dance", "content_", "txt_playerName", "_"})
         children += button(meaningless);
     for (const std::string& name : incomplete)
         children += button(name);
-    putInPackage("combopicker.qfm", picker(children + R"(<rect name="page_1" width="1" height="1"/>)" + button(PLAY, 1)));
+    putInPackage("combopicker.qfm",
+                 picker(children + R"(<rect name="page_1" width="1" height="1"/>)" + button(PLAY, 1)));
 
     startPicker();
     for (const std::string& name : incomplete)

@@ -20,7 +20,7 @@ struct Holdings
     static Holdings ofProcess()
     {
         using Entries = std::filesystem::directory_iterator;
-        Holdings now;
+        Holdings now{.layers = rt::stage().children().size()};
         // Connections come and go as the server pleases.
         for (const auto& entry : Entries("/proc/self/fd"))
             now.files += entry.is_regular_file();
@@ -35,6 +35,7 @@ struct Holdings
         return now;
     }
 
+    std::size_t layers = 0;
     int files = 0;
     int mappedCode = 0;
     std::size_t heap = 0;
@@ -71,8 +72,7 @@ struct RoundTrip : Test, test::GameHarness
         openMenu();
         if (way == 0) {
             click("quitGameBtn");
-            if (isShown("yesQuit"))
-                click("yesQuit");
+            click("yesQuit");
             return;
         }
         if (way >= 2)
@@ -88,7 +88,6 @@ TEST_F(RoundTrip, FiftyVisitsLeaveNothingBehind)
 {
     constexpr int VISITS = 50;
     constexpr int WAYS = 5;
-    const std::size_t layers = rt::stage().children().size();
     Holdings settled;
 
     for (int count = 1; count <= VISITS; ++count) {
@@ -102,7 +101,6 @@ TEST_F(RoundTrip, FiftyVisitsLeaveNothingBehind)
         directCalls.clear();
         advance(11s);
         EXPECT_TRUE(commands.empty() && directCalls.empty() && sounds.empty());
-        EXPECT_EQ(rt::stage().children().size(), layers);
         EXPECT_EQ(rt::scheduler().frameRate(), 30);
 
         settle();
@@ -113,6 +111,7 @@ TEST_F(RoundTrip, FiftyVisitsLeaveNothingBehind)
     }
 
     const Holdings last = Holdings::ofProcess();
+    EXPECT_EQ(last.layers, settled.layers);
     EXPECT_EQ(last.files, settled.files);
     EXPECT_EQ(last.mappedCode, 0);
     // The server's record of the requests takes a little of this; one game that stayed would take many times as much.

@@ -11,7 +11,9 @@ struct Updater : test::MultiTest
 {
     static std::string md5(const std::string& bytes)
     {
-        return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Md5).toHex().toStdString();
+        return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Md5)
+            .toHex()
+            .toStdString();
     }
 
     /// Adds a file to the server and to its list, by default with its true digest.
