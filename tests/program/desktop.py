@@ -8,15 +8,17 @@ import time
 from pathlib import Path
 
 PATIENCE_SECONDS = 90
+SCREEN_WIDTH, SCREEN_HEIGHT = 2048, 1200
+SAVED_GAME = ".local/share/com.quillfengames.mirebloomfree/stores/MirebloomVZLfree.json"
 
 
-def wait_for(what, condition):
+def wait_for(what, condition, pause=0.02):
     """Polls until `condition` gives something, and returns that."""
     deadline = time.monotonic() + PATIENCE_SECONDS
     while not (result := condition()):
         if time.monotonic() > deadline:
             raise TimeoutError(f"gave up waiting for {what}")
-        time.sleep(0.02)
+        time.sleep(pause)
     return result
 
 
@@ -26,7 +28,8 @@ class Desktop:
     def __enter__(self):
         self._home = tempfile.TemporaryDirectory()
         self.home = Path(self._home.name)
-        command = ["Xvfb", "-displayfd", "1", "-screen", "0", "2048x1200x24", "-nolisten", "tcp", "-noreset"]
+        command = ["Xvfb", "-displayfd", "1", "-screen", "0", f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24"]
+        command += ["-nolisten", "tcp", "-noreset", "-wr", "-fbdir", self.home]
         self._server = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self._programs = []
         self.environment = {
@@ -58,13 +61,27 @@ class Desktop:
     def output(self):
         return (self.home / "output").read_text(errors="replace")
 
+    def shows_something(self):
+        """Whether a window has painted over the white near the screen's top left corner."""
+        with open(self.home / "Xvfb_screen0", "rb") as screen:
+            screen.seek(-4 * (SCREEN_WIDTH * (SCREEN_HEIGHT - 400) - 400), os.SEEK_END)
+            return screen.read(3) != b"\xff\xff\xff"
+
+    def times_in(self, state):
+        return self.output().count(f"Game state is:{state}")
+
     def await_state(self, state, times=1):
-        wait_for(f"the game state {state}", lambda: self.output().count(f"Game state is:{state}") >= times)
+        wait_for(f"the game state {state}", lambda: self.times_in(state) >= times)
 
     def saved_game(self):
         """The game's store as it is on the disk."""
-        files = list(self.home.glob(".local/share/com.quillfengames.mirebloomfree/stores/MirebloomVZLfree*.json"))
-        return json.loads(files[0].read_text()) if files else {}
+        file = self.home / SAVED_GAME
+        return json.loads(file.read_text()) if file.exists() else {}
+
+    def save_game(self, values):
+        file = self.home / SAVED_GAME
+        file.parent.mkdir(parents=True, exist_ok=True)
+        file.write_text(json.dumps(values))
 
     def xdotool(self, *arguments):
         command = ["xdotool", *map(str, arguments)]

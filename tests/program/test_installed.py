@@ -12,11 +12,7 @@ import unittest
 from pathlib import Path
 
 from desktop import Desktop, wait_for
-
-PLAY, QUIT, LEVEL_1, HOME, YES = (512, 362), (512, 544), (200, 518), (162, 50), (414, 376)
-# Points in the middle three by three cells, whether the board's sides are odd or even.
-CELLS = [(532 + 80 * column, 320 + 80 * row) for column in (-1, 0, 1) for row in (-1, 0, 1)]
-SWAPS = [(a, b) for a, b in itertools.combinations(CELLS, 2) if max(abs(a[0] - b[0]), abs(a[1] - b[1])) == 80]
+from screens import HOME, PLAY, QUIT, SWAPS, YES, first_level_of
 
 
 class Installed(unittest.TestCase):
@@ -38,7 +34,7 @@ class Installed(unittest.TestCase):
             self.assertNotIn(str(Path(BUILD_FOLDER).resolve()), Path(f"/proc/{program.pid}/maps").read_text())
             desktop.click(PLAY)
             desktop.await_state("level_select")
-            desktop.click(LEVEL_1)
+            desktop.click(first_level_of(1))
             desktop.await_state("playing")
 
             # The board is random and the first-play help lies over it, so this tries swaps until one stands.
@@ -56,7 +52,7 @@ class Installed(unittest.TestCase):
                 desktop.click(HOME)
                 desktop.click(YES)
                 time.sleep(0.5)
-                return desktop.output().count("Game state is:main_menu") > 1
+                return desktop.times_in("main_menu") > 1
 
             wait_for("the main menu", is_back_at_the_menu)
             desktop.click(HOME)

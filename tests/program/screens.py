@@ -1,0 +1,13 @@
+"""Where things are in the game's window."""
+
+import itertools
+
+PLAY, QUIT, NEXT_PAGE, HOME, YES = (512, 362), (512, 544), (954, 360), (162, 50), (414, 376)
+# Points in the middle three by three cells, whether the board's sides are odd or even.
+CELLS = [(532 + 80 * column, 320 + 80 * row) for column in (-1, 0, 1) for row in (-1, 0, 1)]
+SWAPS = [(a, b) for a, b in itertools.combinations(CELLS, 2) if max(abs(a[0] - b[0]), abs(a[1] - b[1])) == 80]
+
+
+def first_level_of(location):
+    """On the chooser's page, every second of which is upside down."""
+    return (206, 510) if location % 2 else (206, 210)
