@@ -116,7 +116,8 @@ TEST_F(SdlAudio, AHandleWhoseSoundHasEndedLeavesTheNextAlone)
 
 TEST_F(SdlAudio, BytesThatAreNoSoundAreReportedOnce)
 {
-    for (const rt::Sound& bad : {rt::Sound{"empty"}, {"effect", "OggS cut"}, {"music", "OggS cut", true}}) {
+    const std::string cut = "OggS cut";
+    for (const rt::Sound& bad : {rt::Sound{"empty"}, {"effect", cut}, {"music", cut, true}}) {
         const auto sound = std::make_shared<const rt::Sound>(bad);
         EXPECT_FALSE(audio->play(sound, 1, 1));
         EXPECT_FALSE(audio->play(sound, 1, 1));

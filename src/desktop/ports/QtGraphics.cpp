@@ -14,8 +14,10 @@ constexpr std::string_view PNG_START = "\x89PNG";
 constexpr std::string_view JPEG_START = "\xFF\xD8";
 constexpr std::string_view JPEG_SCAN = "\xFF\xDA";
 constexpr std::string_view JPEG_END = "\xFF\xD9";
-constexpr int DOUBLE_DENSITY_DPI = 192;
-constexpr double METERS_PER_INCH = 0.0254;
+/// How the headers say 192 dpi: as 7559 pixels to the metre, and in inches after the two bytes of a version.
+constexpr std::string_view PNG_DOUBLE_DENSITY{"pHYs\0\0\x1D\x87", 8};
+constexpr std::string_view JFIF_DOUBLE_DENSITY{"\x01\0\xC0", 3};
+constexpr std::size_t JFIF_DENSITY_AT = 13;
 constexpr int MAX_PICTURE_PIXELS = 4096 * 4096;
 
 /// Reads PNG and JPEG alone, so that no outside file reaches any other of Qt's decoders.
@@ -52,6 +54,14 @@ private:
     QImageReader reader_;
 };
 
+/// Qt tells a picture's resolution only once it has decoded all of it.
+bool hasDoubleDensity(std::string_view bytes)
+{
+    if (bytes.starts_with(JPEG_START))
+        return bytes.substr(JFIF_DENSITY_AT).starts_with(JFIF_DOUBLE_DENSITY);
+    return bytes.substr(0, bytes.find("IDAT")).find(PNG_DOUBLE_DENSITY) != bytes.npos;
+}
+
 } // namespace
 
 std::unique_ptr<rt::Surface> QtGraphics::createSurface(rt::PixelSize size)
@@ -63,20 +73,22 @@ std::unique_ptr<rt::Surface> QtGraphics::createSurface(rt::PixelSize size)
 
 rt::PictureInfo QtGraphics::inspectPicture(std::string_view bytes)
 {
-    PictureReader reader(bytes);
-    const QSize size = reader.size();
+    const QSize size = PictureReader(bytes).size();
     if (size.isEmpty())
         throw std::runtime_error("the picture cannot be decoded");
     if (std::max(size.width(), size.height()) > rt::MAX_SURFACE_SIDE ||
         size.width() * size.height() > MAX_PICTURE_PIXELS)
         throw std::runtime_error("the picture is absurdly large");
+    return {{size.width(), size.height()}, hasDoubleDensity(bytes) ? 2 : 1};
+}
+
+void QtGraphics::checkPicture(std::string_view bytes)
+{
+    PictureReader reader(bytes);
     // The decoder would fill what is missing with grey.
     if (reader.isJpeg && bytes.find(JPEG_END, bytes.rfind(JPEG_SCAN)) == bytes.npos)
         throw std::runtime_error("the picture is cut short");
-
-    const QImage trial = reader.read((size / 8).expandedTo({1, 1}));
-    const bool dense = qRound(trial.dotsPerMeterX() * METERS_PER_INCH) == DOUBLE_DENSITY_DPI;
-    return {{size.width(), size.height()}, dense ? 2 : 1};
+    reader.read((reader.size() / 8).expandedTo({1, 1}));
 }
 
 std::unique_ptr<rt::Surface> QtGraphics::decodePicture(std::string_view bytes, rt::PixelSize size)

@@ -51,12 +51,21 @@ private:
     rt::Milliseconds startedAt_;
 };
 
+/// None when they have become unreadable.
+std::string bytesOf(const rt::Sound& sound)
+{
+    try {
+        return sound.bytes.read();
+    } catch (const std::runtime_error&) {
+        return {};
+    }
+}
+
 /// A sound in the form that the mixer plays; in neither when its bytes are no sound.
 struct Prepared
 {
-    explicit Prepared(std::shared_ptr<const rt::Sound> sound) : source(std::move(sound))
+    explicit Prepared(std::shared_ptr<const rt::Sound> sound) : source(std::move(sound)), bytes(bytesOf(*source))
     {
-        const std::string& bytes = source->bytes;
         // The mixer knows many more formats, whose decoders a downloaded module has no business reaching.
         const Mix_MusicType type = bytes.starts_with("OggS") ? MUS_OGG : bytes.starts_with("RIFF") ? MUS_WAV : MUS_NONE;
         if (type != MUS_NONE) {
@@ -70,8 +79,10 @@ struct Prepared
             rt::reportError("The sound " + source->name + " cannot be decoded");
     }
 
-    /// Music is read from these bytes while it plays.
+    /// Held, so that no other sound can get its address, by which this is found.
     std::shared_ptr<const rt::Sound> source;
+    /// Music is read from these while it plays.
+    std::string bytes;
     /// Not left to the mixer, which leaks it when the bytes are damaged.
     std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> reader{nullptr, SDL_RWclose};
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, Mix_FreeMusic};

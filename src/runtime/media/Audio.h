@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/base/Blob.h"
+
 #include <memory>
 #include <string>
 
@@ -10,7 +12,7 @@ struct Sound
 {
     std::string name;
     /// An Ogg Vorbis or WAV file.
-    std::string bytes;
+    Blob bytes;
     /// Music: decoded while it plays instead of once and for all. One such sound plays at a time.
     bool streamed = false;
 };

@@ -69,7 +69,7 @@ Bitmap::Bitmap(const Image& image, Point density) : pixels_(std::make_shared<Pix
     const Size size = pixels_->size = image.size();
     pixels_->density = density;
     pixels_->surface =
-        graphics().decodePicture(image.bytes(), toPixelSize(size.width * density.x, size.height * density.y));
+        image.decode(toPixelSize(size.width * density.x, size.height * density.y));
     pixels_->used = pixels_->surface->area();
 }
 

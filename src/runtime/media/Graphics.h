@@ -105,9 +105,11 @@ public:
 
     /// Fully transparent.
     virtual std::unique_ptr<Surface> createSurface(PixelSize size) = 0;
-    /// Throws, with the reason, unless the bytes are a whole PNG or JPEG picture of a sane size.
+    /// Throws, with the reason, unless the bytes begin as a PNG or JPEG picture of a sane size.
     virtual PictureInfo inspectPicture(std::string_view bytes) = 0;
-    /// Decodes a picture that has passed `inspectPicture`, at any size.
+    /// Throws, with the reason, unless a picture that has passed `inspectPicture` is whole. As slow as decoding it.
+    virtual void checkPicture(std::string_view bytes) = 0;
+    /// Decodes a picture that has passed `inspectPicture`, at any size. Throws when it is damaged.
     virtual std::unique_ptr<Surface> decodePicture(std::string_view bytes, PixelSize size) = 0;
 
     /// Aligns each line within `width`, and with `wrap` breaks it there. The first run gives alignment and leading.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/base/Blob.h"
 #include "runtime/media/Graphics.h"
 
 namespace rt {
@@ -8,16 +9,20 @@ namespace rt {
 class Image
 {
 public:
+    /// How much of a picture is tried out before it is accepted.
+    enum class Check { Whole, Header };
+
     /// Throws, with the reason, when the bytes are no picture.
-    static std::shared_ptr<const Image> fromBytes(std::string bytes);
+    static std::shared_ptr<const Image> fromBytes(Blob bytes, Check check = Check::Whole);
 
     /// In design pixels.
     Size size() const;
     const PictureInfo& info() const { return info_; }
-    std::string_view bytes() const { return bytes_; }
+    /// A picture that has become unreadable is reported and comes out clear, since a painting cannot fail.
+    std::unique_ptr<Surface> decode(PixelSize size) const;
 
 private:
-    std::string bytes_;
+    Blob bytes_;
     PictureInfo info_;
 };
 

@@ -64,7 +64,7 @@ std::unique_ptr<Surface> PictureCache::render(const std::shared_ptr<const Image>
 {
     const Rect whole{0, 0, image->size().width, image->size().height};
     if (rendition.crop == whole && rendition.slice == 0)
-        return graphics().decodePicture(image->bytes(), rendition.pixels);
+        return image->decode(rendition.pixels);
 
     const auto source = get(image, {whole, image->info().pixels});
     const double density = image->info().density;

@@ -35,9 +35,8 @@ std::shared_ptr<const Image> Domain::image(std::string_view path) const
 
 std::optional<std::string> Domain::file(std::string_view path) const
 {
-    const Archive::Files& files = library_->otherFiles.files();
-    const auto found = files.find(path);
-    return found == files.end() ? std::nullopt : std::optional(found->second);
+    const Archive& files = library_->otherFiles;
+    return files.has(path) ? std::optional(files.file(path).read()) : std::nullopt;
 }
 
 std::shared_ptr<Playback> Domain::playSound(std::string_view name, double volume, int times)
@@ -81,7 +80,7 @@ Definition* Domain::ownDefinition(std::string_view qualifiedName) const
 std::shared_ptr<Container> Domain::start()
 {
     if (library_->otherFiles.has(SharedObject::FILE_NAME)) {
-        code_ = std::make_shared<SharedObject>(library_->otherFiles.take(SharedObject::FILE_NAME));
+        code_ = std::make_shared<SharedObject>(library_->otherFiles.take(SharedObject::FILE_NAME).read());
         reinterpret_cast<Entry*>(code_->function(ENTRY_NAME))(*this, callbacks_);
     }
     root_ = manifest().root.empty() ? std::make_shared<Container>() : createClip(manifest().root);

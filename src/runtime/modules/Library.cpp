@@ -23,10 +23,10 @@ void inFile(std::string_view name, Read read)
 
 std::vector<std::string> namesEndingIn(const Archive& archive, std::initializer_list<std::string_view> endings)
 {
-    std::vector<std::string> names;
-    for (const auto& file : archive.files())
-        if (std::ranges::any_of(endings, [&](std::string_view ending) { return file.first.ends_with(ending); }))
-            names.push_back(file.first);
+    std::vector<std::string> names = archive.names();
+    std::erase_if(names, [&](const std::string& name) {
+        return std::ranges::none_of(endings, [&](std::string_view ending) { return name.ends_with(ending); });
+    });
     return names;
 }
 
@@ -77,17 +77,19 @@ private:
 
 Library::Library(Archive archive) : otherFiles(std::move(archive))
 {
-    const std::string manifestXml = otherFiles.take(Manifest::FILE_NAME);
+    const std::string manifestXml = otherFiles.take(Manifest::FILE_NAME).read();
     inFile(Manifest::FILE_NAME, [&] { manifest = Manifest::parse(manifestXml); });
 
+    // Trying out the package's own pictures, whose checksums are right, would be most of the time that a start takes.
+    const auto check = otherFiles.isOfPackage() ? Image::Check::Header : Image::Check::Whole;
     for (const std::string& name : namesEndingIn(otherFiles, {".png", ".jpg"}))
-        inFile(name, [&] { images[name] = Image::fromBytes(otherFiles.take(name)); });
+        inFile(name, [&] { images[name] = Image::fromBytes(otherFiles.take(name), check); });
 
     // Scenes use each other's names, so all are declared before any is read.
     SceneReader reader(*this);
     const std::vector<std::string> scenes = namesEndingIn(otherFiles, {".scene.xml"});
     for (const std::string& name : scenes)
-        inFile(name, [&] { reader.declare(name, otherFiles.take(name)); });
+        inFile(name, [&] { reader.declare(name, otherFiles.take(name).read()); });
     for (const std::string& name : scenes)
         inFile(name, [&] { reader.read(name); });
 

@@ -28,9 +28,15 @@ Loader::~Loader()
 void Loader::load(std::string_view address, LoadOptions options)
 {
     unload();
-    pending_ = fetch(address, [this, address = std::string(address), options](const Reply& reply) {
-        finish(address, [&] { openModule(bodyOf(reply), address, options); });
-    });
+    if (isPackageAddress(address)) {
+        pending_ = scheduler().after(Milliseconds(0), [this, address = std::string(address), options] {
+            finish(address, [&] { openModule(Archive::ofPackage(address), address, options); });
+        });
+    } else {
+        pending_ = fetch(address, [this, address = std::string(address), options](const Reply& reply) {
+            finish(address, [&] { openModule(Archive(bodyOf(reply)), address, options); });
+        });
+    }
 }
 
 void Loader::loadBytes(std::string bytes, std::string_view address, LoadOptions options)
@@ -38,7 +44,7 @@ void Loader::loadBytes(std::string bytes, std::string_view address, LoadOptions 
     unload();
     pending_ =
         scheduler().after(Milliseconds(0), [this, bytes = std::move(bytes), address = std::string(address), options] {
-            finish(address, [&] { openModule(bytes, address, options); });
+            finish(address, [&] { openModule(Archive(bytes), address, options); });
         });
 }
 
@@ -74,9 +80,8 @@ void Loader::finish(const std::string& address, const std::function<void()>& bui
     dispatchEvent(outcome);
 }
 
-void Loader::openModule(std::string_view bytes, std::string_view address, LoadOptions options)
+void Loader::openModule(Archive archive, std::string_view address, LoadOptions options)
 {
-    Archive archive(bytes);
     if (archive.has(SharedObject::FILE_NAME) && !isPackageAddress(address))
         requireSignature(archive, modules().publicKey());
 

@@ -53,7 +53,7 @@ public:
 
 private:
     void finish(const std::string& address, const std::function<void()>& build);
-    void openModule(std::string_view bytes, std::string_view address, LoadOptions options);
+    void openModule(Archive archive, std::string_view address, LoadOptions options);
     void reportUncaught(const std::exception& error);
 
     Subscription pending_;

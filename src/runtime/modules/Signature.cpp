@@ -48,15 +48,15 @@ void requireSignature(const Archive& archive, std::string_view publicKey)
 {
     if (trimmed(publicKey).empty())
         throw std::runtime_error("this build runs no downloaded code: it has no key to check a signature with");
-    const auto signature = archive.files().find(SIGNATURE_FILE);
-    if (signature == archive.files().end())
+    if (!archive.has(SIGNATURE_FILE))
         throw std::runtime_error("downloaded code carries no signature");
 
     const Key key = readKey(trimmed(publicKey));
+    const std::string signature = archive.file(SIGNATURE_FILE).read();
     const std::string content = signedContent(archive);
     const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     const bool valid = context && EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
-                       EVP_DigestVerify(context.get(), bytesOf(signature->second), signature->second.size(),
+                       EVP_DigestVerify(context.get(), bytesOf(signature), signature.size(),
                                         bytesOf(content), content.size()) == 1;
     ERR_clear_error();
     if (!valid)

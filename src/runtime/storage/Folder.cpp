@@ -28,14 +28,24 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { ::close(handle_); }
 
+    /// Opening a pipe would wait for its other end, if it were allowed to block.
+    static OpenFile forReading(const fs::path& path)
+    {
+        return OpenFile(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    }
+
+    Folder::Stream stream() const
+    {
+        sizeOfPlainFile();
+        Folder::Stream stream(::fdopen(checked(::fcntl(handle_, F_DUPFD_CLOEXEC, 0)), "rb"), std::fclose);
+        if (!stream)
+            throw std::bad_alloc();
+        return stream;
+    }
+
     std::string readAll() const
     {
-        struct stat status = {};
-        checked(::fstat(handle_, &status));
-        if (!S_ISREG(status.st_mode))
-            throw std::system_error(
-                std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::not_supported));
-        std::string bytes(status.st_size, '\0');
+        std::string bytes(sizeOfPlainFile(), '\0');
         std::size_t filled = 0;
         while (const auto count = checked(TEMP_FAILURE_RETRY(::read(handle_, &bytes[filled], bytes.size() - filled))))
             filled += count;
@@ -51,6 +61,17 @@ public:
     }
 
 private:
+    /// Throws for any other kind of file.
+    std::size_t sizeOfPlainFile() const
+    {
+        struct stat status = {};
+        checked(::fstat(handle_, &status));
+        if (!S_ISREG(status.st_mode))
+            throw std::system_error(
+                std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::not_supported));
+        return status.st_size;
+    }
+
     int handle_;
 };
 
@@ -114,10 +135,12 @@ bool Folder::exists(std::string_view name) const
 
 std::string Folder::read(std::string_view name) const
 {
-    return withFile(*this, name, "read", [](const fs::path& path) {
-        // Opening a pipe would otherwise wait for its other end.
-        return OpenFile(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)).readAll();
-    });
+    return withFile(*this, name, "read", [](const fs::path& path) { return OpenFile::forReading(path).readAll(); });
+}
+
+Folder::Stream Folder::open(std::string_view name) const
+{
+    return withFile(*this, name, "read", [](const fs::path& path) { return OpenFile::forReading(path).stream(); });
 }
 
 std::optional<std::string> Folder::tryRead(std::string_view name) const

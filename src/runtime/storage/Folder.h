@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +13,8 @@ namespace rt {
 class Folder
 {
 public:
+    using Stream = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
     explicit Folder(std::filesystem::path root) : root_(std::move(root)) {}
 
     const std::filesystem::path& path() const { return root_; }
@@ -22,6 +26,8 @@ public:
     /// Throws `std::runtime_error`, naming the file and the reason.
     std::string read(std::string_view name) const;
     std::optional<std::string> tryRead(std::string_view name) const;
+    /// For a file that is read a piece at a time. Throws like `read`.
+    Stream open(std::string_view name) const;
     /// Replaces the file in one step, so that whatever happens it is the old one or the new. Throws like `read`.
     void write(std::string_view name, std::string_view bytes) const;
     /// Does nothing when there is no such file. Throws like `read`.

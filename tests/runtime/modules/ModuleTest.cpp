@@ -145,7 +145,7 @@ TEST_F(Module, ABadArchiveFailsWithItsNameAndTheReason)
         return packModule(files);
     };
     const std::string jpeg = plainJpeg({200, 200}, {0x336699});
-    const std::string png = rt::Archive(readFromPackage("probe.qfm")).take("stripes.png");
+    const std::string png = rt::Archive(readFromPackage("probe.qfm")).take("stripes.png").read();
     std::string bomb = with("big", "x");
     bomb.replace(bomb.find("PK\x01\x02") + 24, 4, "\xFE\xFF\xFF\x7F");
 
