@@ -144,8 +144,6 @@ TEST_F(Module, ABadArchiveFailsWithItsNameAndTheReason)
         files[name] = bytes;
         return packModule(files);
     };
-    const std::string jpeg = plainJpeg({200, 200}, {0x336699});
-    const std::string png = rt::Archive(readFromPackage("probe.qfm")).take("stripes.png").read();
     std::string bomb = with("big", "x");
     bomb.replace(bomb.find("PK\x01\x02") + 24, 4, "\xFE\xFF\xFF\x7F");
 
@@ -157,8 +155,6 @@ TEST_F(Module, ABadArchiveFailsWithItsNameAndTheReason)
         {rt::replaceFirst(packModule(good), "1024", "1025"), "module.xml is damaged"},
         {bomb, "big unpacks to an absurd size"},
         {with("a.png", "no picture"), "a.png: not a PNG or JPEG"},
-        {with("a.png", png.substr(0, png.size() - 40)), "a.png: the picture cannot be decoded"},
-        {with("a.jpg", jpeg.substr(0, jpeg.size() - 100)), "a.jpg: the picture is cut short"},
         {with("module.so", "no code"), "its code cannot be loaded"},
     };
     for (const auto& [bytes, reason] : cases) {
@@ -166,6 +162,39 @@ TEST_F(Module, ABadArchiveFailsWithItsNameAndTheReason)
         EXPECT_FALSE(loader->content());
     }
     EXPECT_THAT(load("missing.qfm"), HasSubstr("missing.qfm"));
+}
+
+TEST_F(Module, APictureThatIsCutShortFailsAModuleFromOutside)
+{
+    const std::string jpeg = plainJpeg({200, 200}, {0x336699});
+    const std::string png = rt::Archive(readFromPackage("probe.qfm")).take("stripes.png").read();
+    const std::tuple<const char*, std::string, const char*> cases[] = {
+        {"a.png", png.substr(0, png.size() - 40), "a.png: the picture cannot be decoded"},
+        {"a.jpg", jpeg.substr(0, jpeg.size() - 100), "a.jpg: the picture is cut short"},
+    };
+    for (const auto& [name, bytes, reason] : cases) {
+        ModuleFiles files = sceneModule(R"(<symbol name="main"/>)");
+        files[name] = bytes;
+        rt::appStorage().write("art.qfm", packModule(files));
+        EXPECT_THAT(load(rt::appStorageAddress("art.qfm")), HasSubstr(reason));
+    }
+}
+
+TEST_F(Module, ItsFileMayBeReplacedOrDamagedWhileItIsLoaded)
+{
+    ModuleFiles files = sceneModule(R"(<symbol name="main"><picture src="a.jpg"/></symbol>)");
+    // Larger than what the reader of a file keeps in its buffer.
+    files["a.jpg"] = plainJpeg({1024, 600}, {0xFFFFFF});
+    const auto showsPicture = [] { return rt::stage().snapshot().surface().pixels().front() == 0xFFFFFFFF; };
+
+    ASSERT_EQ(loadBytes(packModule(files)), "complete");
+    putInPackage("made.qfm", "the next version");
+    EXPECT_TRUE(showsPicture());
+
+    ASSERT_EQ(loadBytes(packModule(files)), "complete");
+    std::filesystem::resize_file(rt::package().path() / "made.qfm", 0);
+    EXPECT_FALSE(showsPicture());
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("a.jpg is damaged")));
 }
 
 TEST_F(Module, ABadSceneFailsWithTheReason)
