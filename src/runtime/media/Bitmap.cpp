@@ -68,8 +68,7 @@ Bitmap::Bitmap(const Image& image, Point density) : pixels_(std::make_shared<Pix
 {
     const Size size = pixels_->size = image.size();
     pixels_->density = density;
-    pixels_->surface =
-        image.decode(toPixelSize(size.width * density.x, size.height * density.y));
+    pixels_->surface = image.decode(toPixelSize(size.width * density.x, size.height * density.y));
     pixels_->used = pixels_->surface->area();
 }
 

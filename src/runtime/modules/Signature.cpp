@@ -55,9 +55,9 @@ void requireSignature(const Archive& archive, std::string_view publicKey)
     const std::string signature = archive.file(SIGNATURE_FILE).read();
     const std::string content = signedContent(archive);
     const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    const bool valid = context && EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
-                       EVP_DigestVerify(context.get(), bytesOf(signature), signature.size(),
-                                        bytesOf(content), content.size()) == 1;
+    const bool valid =
+        context && EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
+        EVP_DigestVerify(context.get(), bytesOf(signature), signature.size(), bytesOf(content), content.size()) == 1;
     ERR_clear_error();
     if (!valid)
         throw std::runtime_error("the signature of downloaded code is not valid");
