@@ -37,8 +37,9 @@ def text(words, x, y, width, height, size, colour=CREAM):
                    fontsize=size, color=_number(colour), align="center", mouseEnabled="false")
 
 
-def touch_area(name, action, width=WIDTH, height=HEIGHT):
-    return element("item", type="button", medium="rect", name=name, action=action, width=width, height=height)
+def touch_area(name, action):
+    """All of the corner panel."""
+    return element("item", type="button", medium="rect", name=name, action=action, width=WIDTH, height=HEIGHT)
 
 
 def button(name, action, source, x, y):

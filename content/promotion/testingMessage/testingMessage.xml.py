@@ -1,13 +1,15 @@
-"""Tells a game's developer what a service would have done. The next game state follows at once, so only a tap hides it."""
+"""Tells a game's developer what a service would have done.
+
+The next game state follows at once, so only its button hides it. The whole panel cannot be that button: the game's own
+buttons act on the press, and the release would close a message that had just appeared under the pointer.
+"""
 
 from kit import GOLD
-from promotion.description import MIST, bitmap, element, promotion, text, touch_area
-
-WIDTH, HEIGHT = 330, 260
+from promotion.description import bitmap, button, element, promotion, text
 
 promotion(
-    element("config", type="overlay", visibleOn="message", autoHide="false", width=WIDTH, height=HEIGHT,
-            alignX="left", alignY="bottom"),
-    element("menu", bitmap("testingMessagePanel.png", 0, 0), text("Testing message", 32, 30, 266, 28, 20, GOLD),
-            text("{testingMessage}", 32, 60, 266, 148, 14), text("Tap to close", 32, 208, 266, 22, 14, MIST),
-            touch_area("close", "close,testingMessage", WIDTH, HEIGHT), id="root"))
+    element("config", type="overlay", visibleOn="message", autoHide="false", width=280, height=296, alignX="left",
+            alignY="bottom"),
+    element("menu", bitmap("testingMessagePanel.png", 0, 0), text("Testing message", 28, 36, 224, 28, 20, GOLD),
+            text("{testingMessage}", 28, 66, 224, 200, 13),
+            button("close", "close,testingMessage", "closeButton.png", 236, -4), id="root"))

@@ -1,4 +1,4 @@
 from kit import picture
 from kit.controls import framed_panel
 
-picture(330, 260, framed_panel(330, 260))
+picture(280, 296, framed_panel(280, 296))

@@ -116,18 +116,21 @@ TEST_F(PackagedOverlays, TheTestVideoCoversTheGameUntilAButtonEndsIt)
     stop();
 }
 
-TEST(DesktopBuild, ShowsItsTestingMessageAfterALevelUntilItIsTapped)
+TEST(DesktopBuild, ShowsItsTestingMessagesUntilTheyAreClosed)
 {
     test::GameHarness app;
     app.useBuild("desktop");
-    app.startAtLevel(2);
-    EXPECT_FALSE(app.isShown("testingMessage"));
+    app.startGame({{"levelunlocked", 2}});
 
-    test::BoardPlayer(app).winLevel();
-    EXPECT_THAT(app.shownTexts(), Contains(HasSubstr("\n\nThe actual ")));
-
+    // This message appears under the pointer, between the press and the release.
+    app.click("highscoreBtn");
+    EXPECT_THAT(app.shownTexts(), Contains(StartsWith("Display Leaderboard with id:\nHighScores")));
     app.click("testingMessage/close");
     EXPECT_FALSE(app.isShown("testingMessage"));
+
+    app.openLevel(2);
+    test::BoardPlayer(app).winLevel();
+    EXPECT_THAT(app.shownTexts(), Contains(HasSubstr("\n\nThe actual ")));
 }
 
 } // namespace
