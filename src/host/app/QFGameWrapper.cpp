@@ -1,5 +1,6 @@
 #include "host/app/QFGameWrapper.h"
 
+#include "host/ads/AdSetup.h"
 #include "host/app/DeviceSetup.h"
 #include "host/app/MultiAppController.h"
 #include "host/app/PromotionSetup.h"
@@ -97,6 +98,7 @@ void QFGameWrapper::immediateStartup()
 
     deviceStore_.emplace();
     setContext();
+    setupImmediateAdNetworks();
 
     startupDelay_.start(STARTUP_DELAY, [this] { delayedStartup(); });
 }

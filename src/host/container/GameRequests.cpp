@@ -1,3 +1,4 @@
+#include "host/ads/connector/RewardAdManagerPallix.h"
 #include "host/container/GameWrapper.h"
 #include "host/core/WrapperSlots.h"
 #include "host/promotion/QuickLaunchManager.h"
@@ -24,6 +25,8 @@ void GameWrapper::reportGameState(const std::string& gameState)
     if (gameState == protocol::GAMESTATE_LEVEL_END)
         grantAchievement("level_end");
 
+    if (RewardAdManagerPallix* connector = RewardAdManagerPallix::inSlot())
+        connector->reportGameState(gameState);
     RetentionManager::receiveGameState(gameState);
     if (interstitials)
         interstitials->receiveGameState(gameState);

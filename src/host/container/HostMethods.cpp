@@ -1,5 +1,6 @@
 #include "host/container/HostMethods.h"
 
+#include "host/ads/connector/RewardAdManagerPallix.h"
 #include "host/bridges/Kivo.h"
 #include "host/bridges/LocalNotifications.h"
 #include "host/container/RewardMethods.h"
@@ -54,7 +55,9 @@ void addGameServicesMethods(GameWrapper& game)
 
 void scheduleLocalNotification(double time, Text title, Text message)
 {
-    if (LocalNotifications::isSupported())
+    if (RewardAdManagerPallix::inSlot())
+        Pallix::getInstance().enableLocalNotificationWithDelay(title, message, time);
+    else if (LocalNotifications::isSupported())
         LocalNotifications::schedule({GAME_NOTIFICATION_ID, time, title, message});
 }
 

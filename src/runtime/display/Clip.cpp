@@ -75,6 +75,8 @@ void Clip::placeChildren()
             placed_[index] = buildChild(symbol_.children[index], library_, overrides_);
             addChildAt(placed_[index], depth);
         }
+        if (const std::string& label = symbol_.children[index].shownOn; placed_[index] && !label.empty())
+            placed_[index]->setVisible(label == symbol_.frames[frame_ - 1].label);
         if (placed_[index] && placed_[index]->parent() == this)
             depth = std::ranges::find(children(), placed_[index]) - children().begin() + 1;
     }

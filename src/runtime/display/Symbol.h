@@ -71,6 +71,8 @@ struct ChildPlan
     double rotation = 0;
     double alpha = 1;
     bool visible = true;
+    /// The label of the one frame on which it is visible; empty for all.
+    std::string shownOn;
     bool takesPointer = true;
     bool handCursor = false;
     /// The label that a click on it turns to.

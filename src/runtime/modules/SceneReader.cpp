@@ -164,6 +164,7 @@ ChildPlan SceneReader::readChild(const Element& element, int depth)
     plan.rotation = element.number("rotation");
     plan.alpha = element.number("alpha", 1);
     plan.visible = element.flag("visible", true);
+    plan.shownOn = element.text("shownOn");
     plan.takesPointer = element.flag("pointer", true);
     plan.handCursor = element.flag("hand");
     plan.turnsTo = element.text("goto");

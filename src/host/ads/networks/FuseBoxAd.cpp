@@ -1,6 +1,5 @@
 #include "host/ads/networks/FuseBoxAd.h"
 
-#include "host/core/ServiceSettings.h"
 #include "runtime/base/Text.h"
 
 namespace host {

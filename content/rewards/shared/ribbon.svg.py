@@ -1,0 +1,3 @@
+from game.shell.art.ribbon import ribbon
+
+ribbon(520)
