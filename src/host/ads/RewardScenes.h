@@ -3,6 +3,7 @@
 #include "host/ui/HostScene.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/TextField.h"
+#include "runtime/time/Clock.h"
 
 #include <deque>
 

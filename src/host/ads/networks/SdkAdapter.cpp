@@ -19,7 +19,7 @@ std::optional<rt::Value> SdkAdapter::tryCall(std::string_view function, const Ar
 
 bool SdkAdapter::ask(std::string_view function, const Arguments& arguments) const
 {
-    return tryCall(function, arguments) == rt::Value(true);
+    return tryCall(function, arguments).value_or(false).isTrue();
 }
 
 void SdkAdapter::showOrBackUp(std::string_view function, const Arguments& arguments) const
