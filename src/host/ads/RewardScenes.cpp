@@ -24,14 +24,17 @@ void logLoadError()
 
 RewardScenes::RewardScenes(rt::Action userOptIn, rt::Action userCancel)
     : userOptIn_(std::move(userOptIn)), userCancel_(std::move(userCancel)),
-      failure_("rewardFailure", [this](rt::Container& root) { findChildren(root); }, logLoadError),
-      success_("rewardSuccess", [this](rt::Container& root) { findChildren(root); }, logLoadError),
-      optIn_("brandOptIn",
-             [this](rt::Container& root) {
-                 optInPages_ = dynamic_cast<rt::Clip*>(&root);
-                 findChildren(root);
-             },
-             logLoadError)
+      failure_(
+          "rewardFailure", [this](rt::Container& root) { findChildren(root); }, logLoadError),
+      success_(
+          "rewardSuccess", [this](rt::Container& root) { findChildren(root); }, logLoadError),
+      optIn_(
+          "brandOptIn",
+          [this](rt::Container& root) {
+              optInPages_ = dynamic_cast<rt::Clip*>(&root);
+              findChildren(root);
+          },
+          logLoadError)
 {
 }
 

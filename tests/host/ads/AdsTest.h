@@ -62,7 +62,10 @@ protected:
     }
 
     void requestAd(const std::string& location = "here") { game().call("showAdvertisement", {location}); }
-    bool videoAvailable(const rt::Value::List& texts = {}) { return game().call("isRewardedVideoAvailable", texts).isTrue(); }
+    bool videoAvailable(const rt::Value::List& texts = {})
+    {
+        return game().call("isRewardedVideoAvailable", texts).isTrue();
+    }
     void requestVideo() { game().call("requestRewardedVideo"); }
 
     /// Gives the game an opt-in screen of its own, which notes each time that it is shown.

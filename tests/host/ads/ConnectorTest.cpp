@@ -1,4 +1,4 @@
-#include "host/ads/AdsTest.h"
+#include "AdsTest.h"
 #include "host/ads/connector/Pallix.h"
 
 namespace test {
@@ -20,15 +20,16 @@ protected:
 
 TEST_F(ConnectorTest, IsConfiguredFromTheSubSettings)
 {
-    launch({{"vzl", "customUI,true;includeSuccess,true;successFilter,;successTitle,Won;includeHelper,true;helperTitle,Stuck;"
-                    "helperText,Moves;includeNeutral,true;neutralFilter,calm;neutralTitle,Hello;neutralText,Watch;"
-                    "includeSecondNeutral,true;secondNeutralFilter,loud;secondNeutralTitle,Unused"}});
-    EXPECT_THAT(calls(), ElementsAre("initialize[]", R"(filterSuccessAds[null,""])",
-                                     R"(setSuccessAdsAutoMode["Won",null,true])",
-                                     R"(setHelperAdsAutoMode["Stuck","Reward:","Moves","OK",true])",
-                                     R"(filterNeutralAds["firstNeutral","calm"])",
-                                     R"(setNeutralAdsAutoMode["Hello","Watch",true])",
-                                     R"(filterNeutralAds["secondNeutral","loud"])", "rewardedAdSetupComplete[]"));
+    launch({{"vzl",
+             "customUI,true;includeSuccess,true;successFilter,;successTitle,Won;includeHelper,true;helperTitle,Stuck;"
+             "helperText,Moves;includeNeutral,true;neutralFilter,calm;neutralTitle,Hello;neutralText,Watch;"
+             "includeSecondNeutral,true;secondNeutralFilter,loud;secondNeutralTitle,Unused"}});
+    EXPECT_THAT(calls(),
+                ElementsAre("initialize[]", R"(filterSuccessAds[null,""])", R"(setSuccessAdsAutoMode["Won",null,true])",
+                            R"(setHelperAdsAutoMode["Stuck","Reward:","Moves","OK",true])",
+                            R"(filterNeutralAds["firstNeutral","calm"])",
+                            R"(setNeutralAdsAutoMode["Hello","Watch",true])",
+                            R"(filterNeutralAds["secondNeutral","loud"])", "rewardedAdSetupComplete[]"));
 
     launch({{"vzl", "includeSuccess,True;helperFilter,x"}});
     const host::Pallix* one = &host::Pallix::getInstance();
@@ -98,7 +99,8 @@ TEST_F(ConnectorTest, PlaysEachKindFromTheCheckToTheNotices)
     requestVideo();
     raise(CONNECTOR, "onNeutralRewardedAdFailed");
     raise(CONNECTOR, "onNeutralRewardedAdDismissed");
-    EXPECT_THAT(takeNotices(), ElementsAre("rewardVideoFail", "rewardVideoFail")) << "a request forgets the last reward";
+    EXPECT_THAT(takeNotices(), ElementsAre("rewardVideoFail", "rewardVideoFail"))
+        << "a request forgets the last reward";
 }
 
 TEST_F(ConnectorTest, TellsTheNeutralPlacementsApartByTheirFilter)

@@ -1,4 +1,4 @@
-#include "host/ads/AdsTest.h"
+#include "AdsTest.h"
 #include "host/ads/InterstitialAdManager.h"
 #include "host/ads/Utility.h"
 #include "host/services/DeviceSharedObject.h"
@@ -157,13 +157,16 @@ TEST_F(InterstitialTest, GatesHoldInTheirOrderAndForceOverridesOnlyTheVeto)
         bool disableAds() override { return true; }
     } vetoing;
     // It is asked before and after each event, and becomes due with the second.
-    addExtension("device.ratingPrompt",
-                 R"({"ratingConditionsMet": [{"answer": false}, {"answer": false}, {"answer": false}, {"answer": true}]})");
-    startWith({"admob"}, "{}", {{"ask", "1"}, {"rat", "2"}, {"eml", "name,Game;list,news@example.com;showEmailAd,true"}});
+    addExtension(
+        "device.ratingPrompt",
+        R"({"ratingConditionsMet": [{"answer": false}, {"answer": false}, {"answer": false}, {"answer": true}]})");
+    startWith({"admob"}, "{}",
+              {{"ask", "1"}, {"rat", "2"}, {"eml", "name,Game;list,news@example.com;showEmailAd,true"}});
 
     host::IGameServicesAPI* services = std::exchange(container().gameServicesAPI, &vetoing);
     EXPECT_EQ(shownOf(3), "---");
-    EXPECT_EQ(shownOf(7, true), "x-xxx-x") << "the fourth counted request makes the prompt due; the eighth is the newsletter's";
+    EXPECT_EQ(shownOf(7, true), "x-xxx-x")
+        << "the fourth counted request makes the prompt due; the eighth is the newsletter's";
     EXPECT_TRUE(logged("Skipping ad because we are showing email sign up."));
 
     host::DeviceSharedObject::write("air.com.example.test_disableAds", "true");
@@ -199,7 +202,8 @@ TEST_F(InterstitialTest, BackupChainEndsWhetherFailuresComeAtOnceOrLater)
             for (int late = 0; late < 20; ++late)
                 manager().showBackupAd();
             EXPECT_EQ(asked.size(), 6u);
-            EXPECT_EQ(std::set(asked.begin(), asked.end()).size(), 6u) << "a network that has failed is not drawn again";
+            EXPECT_EQ(std::set(asked.begin(), asked.end()).size(), 6u)
+                << "a network that has failed is not drawn again";
             EXPECT_THAT(takeTracked(), ElementsAre("AdCalled-" + take(asked).front()));
         }
     }

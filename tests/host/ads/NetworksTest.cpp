@@ -1,4 +1,4 @@
-#include "host/ads/AdsTest.h"
+#include "AdsTest.h"
 #include "host/ads/InterstitialAdManager.h"
 #include "runtime/device/Application.h"
 #include "support/ServiceMocks.h"
@@ -12,7 +12,8 @@ using Table = AppHarness::Table;
 /// A function's outcome that sends one event.
 std::string sends(const std::string& function, const std::string& code, const std::string& more = {})
 {
-    return R"({")" + function + R"(": {"events": [{"code": ")" + code + '"' + (more.empty() ? "" : ", " + more) + "}]}}";
+    return R"({")" + function + R"(": {"events": [{"code": ")" + code + '"' + (more.empty() ? "" : ", " + more) +
+           "}]}}";
 }
 
 std::string answers(const std::string& function, const std::string& json)
@@ -38,56 +39,80 @@ struct Network
 };
 
 const Network INTERSTITIALS[] = {
-    {{{"adm", "unit"}}, "admob", "sdk.admob",
+    {{{"adm", "unit"}},
+     "admob",
+     "sdk.admob",
      {"isSupported[]", R"(init["unit"])"},
      {R"(loadInterstitial["unit",true])"},
      {sends("loadInterstitial", "FAILED_TO_RECEIVE_AD"), fails("loadInterstitial")}},
-    {{{"aps", "zone"}}, "appsponsor", "sdk.appsponsor",
+    {{{"aps", "zone"}},
+     "appsponsor",
+     "sdk.appsponsor",
      {R"(createAd["zone",false])", "load[]"},
      {"isReady[]", "presentAd[]"},
      {answers("isReady", "false"), fails("isReady")}},
     {{{"apn", "id"}}, "appnext", "sdk.appnext", {R"(init["id"])", "setOfferEmail[false]"}, {"showPopup[]"}, {}},
-    {{{"loo", "key"}}, "appnext", "sdk.loopme",
+    {{{"loo", "key"}},
+     "appnext",
+     "sdk.loopme",
      {R"(createInterstitial["key"])", "load[]"},
      {"isReady[]", "show[]"},
      {answers("isReady", "false")}},
     {{{"hua", ""}}, "huale", "sdk.huale", {}, {"showAd[2,102]"}, {}},
-    {{{"xpl", "appHandle,h;appSecret,SECRET"}}, "xplode", "sdk.xplode",
+    {{{"xpl", "appHandle,h;appSecret,SECRET"}},
+     "xplode",
+     "sdk.xplode",
      {R"(initialize["h","SECRET"])"},
      {R"(presentPromotion["intersitial"])"},
      {}},
-    {{{"adb", ""}}, "adbudiz", "sdk.adbuddiz",
+    {{{"adb", ""}},
+     "adbudiz",
+     "sdk.adbuddiz",
      {"cacheAds[]", R"(setAndroidPublisherKey["air.com.example.test"])"},
      {"showAd[]"},
      {sends("showAd", "didFailToShowAd")}},
-    {{{"fus", "SECRET"}}, "fusebox", "sdk.fuse",
+    {{{"fus", "SECRET"}},
+     "fusebox",
+     "sdk.fuse",
      {R"(startSession["SECRET"])"},
      {"checkAdAvailable[]", R"(showAd[""])"},
      {answers("startSession", "null"), fails("showAd"),
       sends("checkAdAvailable", "adAvailabilityChecked", R"("data": {"available": true, "error": 3})"),
       R"({"checkAdAvailable": {"events": [{"code": "adAvailabilityChecked", "data": {"available": false}},
                                           {"code": "AdAvailabilityRequestAdNotAvialable"}]}})"}},
-    {{{"gho", "id"}}, "gamehouse", "sdk.gamehouse",
+    {{{"gho", "id"}},
+     "gamehouse",
+     "sdk.gamehouse",
      {"isSupported[]", R"(create["id"])", "startRequestingInterstitials[]"},
      {R"(presentInterstitial["interstitial"])"},
      {answers("presentInterstitial", R"("NotPresented")")}},
-    {{{"vun", "app"}}, "vungle", "sdk.vungle",
+    {{{"vun", "app"}},
+     "vungle",
+     "sdk.vungle",
      {"isSupported[]", R"(create[["app"]])", "setBackButtonClosesRewardedVideos[true]"},
      {"isAdAvailable[]", "displayAd[]"},
      {answers("isAdAvailable", "false")}},
-    {{{"lov", ""}}, "applovin", "sdk.applovin",
+    {{{"lov", ""}},
+     "applovin",
+     "sdk.applovin",
      {R"(setSdkKey["SECRET"])", "setVerboseLogging[true]", "initialize[]", "preloadRewardedVideo[]"},
      {"loadAndShowInterstitial[]"},
      {R"({"loadAndShowInterstitial": {"events": [{"code": "load", "data": {"errorCode": 204}}, {"code": "load"}]}})"}},
-    {{{"cbi", "app"}, {"cbs", "SECRET"}}, "chartboost", "sdk.chartboost",
+    {{{"cbi", "app"}, {"cbs", "SECRET"}},
+     "chartboost",
+     "sdk.chartboost",
      {R"(init["app","SECRET"])"},
      {R"(showInterstitial["here"])"},
      {sends("showInterstitial", "didFailToLoadInterstitial")}},
-    {{{"zap", "key"}}, "heyzap", "sdk.heyzap",
+    {{{"zap", "key"}},
+     "heyzap",
+     "sdk.heyzap",
      {R"(start["key"])"},
      {"showInterstitial[]"},
      {R"({"showInterstitial": {"events": [{"code": "fetch_failed"}, {"code": "failed"}]}})"}},
-    {{{"mco", ""}}, "mobilecore", "sdk.mobilecore",
+    {{{"mco", ""}},
+     "mobilecore",
+     "sdk.mobilecore",
      {R"(init["SECRET",0,10])"},
      {"showOfferWall[]"},
      {sends("showOfferWall", "status", R"("level": "OFFERWALL_SHOW_ERROR")")}},
@@ -99,32 +124,45 @@ const std::string MEDIABRIX_LOAD =
     R"("rewardText":"Unlock Next Level For Free!","title":"Level Complete!","useMBbutton":"true"}])";
 
 const Network VIDEOS[] = {
-    {{{"mbr", "app"}}, "mediabrix", "sdk.mediabrix",
+    {{{"mbr", "app"}},
+     "mediabrix",
+     "sdk.mediabrix",
      {R"(initialize["https://videos.example/manifest/","app"])", MEDIABRIX_LOAD},
      {R"(show["Android_Rewards"])"},
      {sends("show", "adClosed", R"("level": "Android_Rewards")"), fails("show")}},
-    {{{"adc", "appID,app;rewardZone,zone"}}, "adcolony", "sdk.adcolony",
+    {{{"adc", "appID,app;rewardZone,zone"}},
+     "adcolony",
+     "sdk.adcolony",
      {"isSupported[]", R"(configure["1.0","app","zone"])"},
      {R"(isRewardedVideoAvailable["zone"])", R"(showRewardedVideo[false,"zone"])"},
-     {sends("showRewardedVideo", "V4VCReward|false"), sends("showRewardedVideo", "V4VCReward"), fails("showRewardedVideo"),
+     {sends("showRewardedVideo", "V4VCReward|false"), sends("showRewardedVideo", "V4VCReward"),
+      fails("showRewardedVideo"),
       R"({"isRewardedVideoAvailable": [{"answer": true}, {"answer": true}, {"answer": false}]})"}},
-    {{{"hyp", "distributorId,d;propertyId,p"}}, "hyprmx", "com.vzl.HyprMX",
+    {{{"hyp", "distributorId,d;propertyId,p"}},
+     "hyprmx",
+     "com.vzl.HyprMX",
      {R"(overrideFunctionKey["simulated-advertising-id"])", R"(initFunctionKey["d","p"])", "prepareFunctionKey[]"},
      {"showFunctionKey[]"},
      {R"({"showFunctionKey": {"events": [{"invoke": ["onOfferCancelled"]}, {"invoke": ["onOfferCompleted"]}]}})",
       R"({"showFunctionKey": {"events": [{"invoke": []}, {"invoke": ["onUserOptedOut"]}]}})",
       R"({"showFunctionKey": {"events": [{"invoke": ["onNoContentAvailable"]}]}})", fails("showFunctionKey")}},
-    {{{"ssa", "applicationKey,key"}}, "supersonic", "sdk.supersonic",
+    {{{"ssa", "applicationKey,key"}},
+     "supersonic",
+     "sdk.supersonic",
      {"initialize[]", R"(initRewardedVideo["key","simulated-advertising-id"])"},
      {"showRewardedVideo[]"},
      {sends("showRewardedVideo", "videoClosed")}},
-    {{{"vun", "app"}}, "vungle", "sdk.vungle",
+    {{{"vun", "app"}},
+     "vungle",
+     "sdk.vungle",
      INTERSTITIALS[9].setUp,
      {"isAdAvailable[]", R"(displayIncentivizedAd["",true])"},
      {sends("displayIncentivizedAd", "AD_VIEWED", R"("data": {"watched": 27, "length": 30})"),
       sends("displayIncentivizedAd", "AD_VIEWED", R"("data": {"watched": 1, "length": 0})"),
       R"({"isAdAvailable": [{"answer": true}, {"answer": true}, {"answer": false}]})"}},
-    {{{"lov", ""}}, "applovin", "sdk.applovin",
+    {{{"lov", ""}},
+     "applovin",
+     "sdk.applovin",
      INTERSTITIALS[10].setUp,
      {"showRewardedVideo[]"},
      {sends("showRewardedVideo", "reward", R"("data": {"description": "DECLINED_TO_VIEW"})"),
@@ -139,7 +177,8 @@ protected:
         build.settings.insert({{"appLovinSdkKey", "SECRET"},
                                {"mobileCoreDeveloperHash", "SECRET"},
                                {"mediaBrixManifestUrl", "https://videos.example/manifest/"}});
-        server.reply("api/getRewardedAdOrder", R"(["mediabrix", "adcolony", "hyprmx", "supersonic", "vungle", "applovin"])");
+        server.reply("api/getRewardedAdOrder",
+                     R"(["mediabrix", "adcolony", "hyprmx", "supersonic", "vungle", "applovin"])");
     }
 
     void startWith(const Network& network, const std::string& changes)
@@ -271,7 +310,8 @@ TEST_F(NetworksTest, OfferNetworksStartOnceWithAnIdOfTheirOwnWhenTrackingIsLimit
         raise("sdk.admob", "ADVERTISING_ID", "too late");
         advance(ADVERT);
         EXPECT_EQ(takeCalls("com.vzl.HyprMX").front(), R"(overrideFunctionKey["package::device"])");
-        EXPECT_THAT(takeCalls("sdk.supersonic"), ElementsAre("initialize[]", R"(initRewardedVideo[null,"package::device"])"));
+        EXPECT_THAT(takeCalls("sdk.supersonic"),
+                    ElementsAre("initialize[]", R"(initRewardedVideo[null,"package::device"])"));
     }
 }
 
@@ -387,10 +427,19 @@ TEST_F(NetworksTest, EventsThatComeUnaskedAndTwiceBeforeTheControllerDoNoHarm)
         {"sdk.vungle", {"AD_VIEWED"}},
         {"sdk.applovin", {"load", "reward"}},
         {"sdk.heyzap", {"failed"}},
-        {"com.vzl.airconnector", {"onSuccessRewardGranted", "onHelperRewardedAdDismissed", "onInterstitialAdFailed", "?"}},
+        {"com.vzl.airconnector",
+         {"onSuccessRewardGranted", "onHelperRewardedAdDismissed", "onInterstitialAdFailed", "?"}},
     };
     for (const char* mode : {"trv", "vzl"}) {
-        launch({{mode, ""}, {"adm", ""}, {"mbr", ""}, {"adc", ""}, {"ssa", ""}, {"fus", ""}, {"vun", ""}, {"lov", ""}, {"zap", ""}});
+        launch({{mode, ""},
+                {"adm", ""},
+                {"mbr", ""},
+                {"adc", ""},
+                {"ssa", ""},
+                {"fus", ""},
+                {"vun", ""},
+                {"lov", ""},
+                {"zap", ""}});
         // Before the scenes have loaded, and after.
         for (int round = 0; round < 2; ++round) {
             for (const auto& [sdk, codes] : events) {

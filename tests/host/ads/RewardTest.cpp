@@ -1,4 +1,4 @@
-#include "host/ads/AdsTest.h"
+#include "AdsTest.h"
 #include "host/ads/RewardScenes.h"
 #include "runtime/display/TextField.h"
 
@@ -13,8 +13,8 @@ protected:
     /// Which of the opt-in's children can be seen.
     Lines optInPage() const
     {
-        Lines names{"sureButton", "noThanksButton", "rewardText", "btn_claimReward", "noThanksButton2", "btn_cancel",
-                    "waitButton"};
+        Lines names{"sureButton",      "noThanksButton", "rewardText", "btn_claimReward",
+                    "noThanksButton2", "btn_cancel",     "waitButton"};
         std::erase_if(names, [this](const std::string& name) { return !isShown(name); });
         return names;
     }
@@ -62,11 +62,11 @@ TEST_F(RewardTest, GoesThroughTheThreePagesToTheRewardInBothOrientations)
         EXPECT_FALSE(isShown("finalRewardText"));
         EXPECT_TRUE(game().gpuLayerTouchable);
 
-        EXPECT_THAT(takeTracked(),
-                    ElementsAre("isRewardedVideoAvailable-help", "rewardStats-getRewardedVideoProvider",
-                                "rewardStats-check-adcolony", "rewardStats-adcolony-success", "requestRewardedVideo-help",
-                                "rewardStats-showOptIn-adcolony", "rewardStats-showOptIn-help-adcolony",
-                                "rewardStats-userOptIn-adcolony", "ShowRewardedVideoCalled-adcolony"));
+        EXPECT_THAT(takeTracked(), ElementsAre("isRewardedVideoAvailable-help", "rewardStats-getRewardedVideoProvider",
+                                               "rewardStats-check-adcolony", "rewardStats-adcolony-success",
+                                               "requestRewardedVideo-help", "rewardStats-showOptIn-adcolony",
+                                               "rewardStats-showOptIn-help-adcolony", "rewardStats-userOptIn-adcolony",
+                                               "ShowRewardedVideoCalled-adcolony"));
         requestVideo();
         EXPECT_THAT(takeNotices(), ElementsAre("rewardVideoFail")) << "one check is good for one video";
     }
@@ -91,7 +91,8 @@ TEST_F(RewardTest, CancelFailsWithoutASceneAndKeepsTheNetworkChosen)
 
 TEST_F(RewardTest, FailureSceneClosesByItsButtonOrTenSecondsAfterItCame)
 {
-    addExtension("sdk.adcolony", R"({"showRewardedVideo": {"events": [{"code": "V4VCReward|false", "after": "inside"}]}})");
+    addExtension("sdk.adcolony",
+                 R"({"showRewardedVideo": {"events": [{"code": "V4VCReward|false", "after": "inside"}]}})");
     startAds();
     checkAndClaim();
     advance(host::RewardScenes::RESULT_DURATION - 1ms);
@@ -139,7 +140,8 @@ TEST_F(RewardTest, AGameWithItsOwnOptInGetsNoticesAndNoScenes)
     game().call("customOptIn", {false});
     advance(ADVERT);
     EXPECT_THAT(takeNotices(), IsEmpty());
-    EXPECT_THAT(takeTracked(), ElementsAre("rewardStats-customOptOut-adcolony", "rewardStats-customOptOut-help-adcolony"));
+    EXPECT_THAT(takeTracked(),
+                ElementsAre("rewardStats-customOptOut-adcolony", "rewardStats-customOptOut-help-adcolony"));
 
     game().call("customOptIn", {true});
     advance(ADVERT);
@@ -197,8 +199,9 @@ TEST_F(RewardTest, MissingScenesNeitherPlayWithoutConsentNorLeaveTheInputLocked)
 TEST_F(RewardTest, TheDesktopBuildsTestVideoEndsAsItsButtonsSay)
 {
     useBuild("desktop");
-    for (const auto& [button, notice, closer] : {std::tuple{"videoSuccess", "rewardVideoComplete", "btn_closeConfirmation"},
-                                                 {"videoFail", "rewardVideoFail", "btn_closeFailure"}}) {
+    for (const auto& [button, notice, closer] :
+         {std::tuple{"videoSuccess", "rewardVideoComplete", "btn_closeConfirmation"},
+          {"videoFail", "rewardVideoFail", "btn_closeFailure"}}) {
         startAds();
         checkAndClaim();
         click(button);
