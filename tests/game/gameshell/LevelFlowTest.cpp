@@ -103,7 +103,7 @@ TEST_F(LevelFlow, GoingOnIntoLevel81ShowsTheBannerOnce)
     EXPECT_FALSE(isShown("medalsNotification"));
 
     startAtLevel(80);
-    BoardPlayer(*this).winLevel();
+    player.winLevel();
     sounds.clear();
     click("continueBtn");
     EXPECT_THAT(played("medal.wav"), IsEmpty());

@@ -36,9 +36,11 @@ std::vector<std::pair<Cell, Cell>> swapsThatMakeARun(const game::Board& board)
 
 game::DataManager& BoardPlayer::controller()
 {
-    if (clip_.expired())
-        clip_ = harness_.shown("HUD").parent()->parent()->shared_from_this();
-    return *dynamic_cast<game::GameClip&>(*clip_.lock()).controller();
+    if (const auto hud = harness_.findShown("HUD"))
+        controller_ = dynamic_cast<game::GameClip&>(*hud->parent()->parent()).controller();
+    if (!controller_)
+        throw std::runtime_error("no board has been on the screen");
+    return *controller_;
 }
 
 rt::Point BoardPlayer::pointOf(Cell cell)

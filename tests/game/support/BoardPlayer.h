@@ -13,7 +13,7 @@ class BoardPlayer
 public:
     explicit BoardPlayer(RuntimeHarness& harness, std::uint64_t seed = 1) : harness_(harness), random_(seed) {}
 
-    /// The board must have been on the screen when this was first asked for.
+    /// Of the board on the screen, or else of the one last seen in this run of the game.
     game::DataManager& controller();
     /// The middle of a cell, on the stage.
     rt::Point pointOf(game::Cell cell);
@@ -39,7 +39,8 @@ private:
 
     RuntimeHarness& harness_;
     rt::Random random_;
-    std::weak_ptr<rt::Node> clip_;
+    /// Not a weak pointer to its clip: releasing one runs the module's code, which may be gone by then.
+    game::DataManager* controller_ = nullptr;
 };
 
 } // namespace test
