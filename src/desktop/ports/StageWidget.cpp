@@ -5,9 +5,12 @@
 #include "runtime/device/Application.h"
 #include "runtime/media/PictureCache.h"
 
+#include <QAbstractEventDispatcher>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <array>
+#include <numeric>
 
 namespace desktop {
 namespace {
@@ -78,14 +81,11 @@ StageWidget::StageWidget(const rt::WindowOptions& options, rt::Stage& stage)
     setMinimumSize(SMALLEST_WINDOW);
     if (utility_)
         setFixedSize(windowSizeFor(options.size));
+    // Painted on the event loop's way to sleep, a frame takes one turn of it; posted events would make that three.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            &StageWidget::repaintDamage);
     resize(options.size);
     show();
-}
-
-void StageWidget::requestRepaint()
-{
-    QMetaObject::invokeMethod(
-        this, [this] { repaintDamage(); }, Qt::QueuedConnection);
 }
 
 void StageWidget::resize(rt::Size size)
@@ -126,12 +126,19 @@ bool StageWidget::event(QEvent* event)
 void StageWidget::paintEvent(QPaintEvent* event)
 {
     // What has changed since it was asked for may be painted here only in part.
-    repaintDamage();
+    for (const QRect& area : takeDamage())
+        update(area);
 
     const rt::Matrix toPixels = rt::Matrix::scaling(devicePixelRatio(), devicePixelRatio());
     QtCanvas canvas(*this);
-    for (const QRect& area : event->region())
-        stage_.render(canvas, toPixels.map(fromQt(area)).aligned());
+    const auto render = [&](const QRect& area) { stage_.render(canvas, toPixels.map(fromQt(area)).aligned()); };
+    // A region cuts areas that stand side by side into many bands, and each would cost a walk through the whole stage.
+    QRegion rest = event->region();
+    for (const QRect& area : damage_) {
+        render(area);
+        rest -= area;
+    }
+    std::ranges::for_each(rest, render);
     rt::pictureCache().trim();
 }
 
@@ -155,11 +162,23 @@ void StageWidget::keyPressEvent(QKeyEvent* event)
         stage_.input().keyDown(key, key == rt::Key::Other ? event->text().toStdString() : std::string());
 }
 
-void StageWidget::repaintDamage()
+std::vector<QRect> StageWidget::takeDamage()
 {
     const rt::Matrix fromPixels = rt::Matrix::scaling(1 / devicePixelRatio(), 1 / devicePixelRatio());
+    std::vector<QRect> areas;
     for (const rt::Rect& area : stage_.takeDamage())
-        update(toQt(fromPixels.map(area)).toAlignedRect());
+        areas.push_back(toQt(fromPixels.map(area)).toAlignedRect());
+    repaintRequested_ = false;
+    return areas;
+}
+
+void StageWidget::repaintDamage()
+{
+    if (!repaintRequested_)
+        return;
+    damage_ = takeDamage();
+    repaint(std::accumulate(damage_.begin(), damage_.end(), QRegion()));
+    damage_.clear();
 }
 
 void StageWidget::reportSize()

@@ -12,7 +12,7 @@ class StageWidget final : public QWidget, public rt::Window
 public:
     StageWidget(const rt::WindowOptions& options, rt::Stage& stage);
 
-    void requestRepaint() override;
+    void requestRepaint() override { repaintRequested_ = true; }
     void resize(rt::Size size) override;
     void setCursor(rt::Cursor cursor) override;
 
@@ -24,11 +24,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    /// In the widget's own units.
+    std::vector<QRect> takeDamage();
     void repaintDamage();
     void reportSize();
 
     rt::Stage& stage_;
     bool utility_;
+    bool repaintRequested_ = false;
+    /// The areas that `repaintDamage` is having painted.
+    std::vector<QRect> damage_;
 };
 
 } // namespace desktop
