@@ -29,7 +29,7 @@ inline void paintChanges(const rt::Bitmap& window)
 {
     for (const rt::Rect& area : rt::stage().takeDamage())
         rt::stage().render(*window.surface().paint(), area);
-    rt::pictureCache().trim();
+    rt::pictureCache().trimIfGrown();
 }
 
 } // namespace bench

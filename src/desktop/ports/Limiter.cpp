@@ -12,6 +12,9 @@ Limiter::Limiter(int sampleRate) : decay_(std::exp(-1 / (RELEASE_SECONDS * stati
 
 void Limiter::process(std::span<float> samples)
 {
+    // Nearly always so, and much quicker to see than the gain is to follow.
+    if (peak_ == CEILING && std::ranges::all_of(samples, [](float sample) { return std::abs(sample) <= CEILING; }))
+        return;
     for (std::size_t left = 0; left + 1 < samples.size(); left += 2) {
         peak_ = std::max({peak_ * decay_, CEILING, std::abs(samples[left]), std::abs(samples[left + 1])});
         const float gain = CEILING / peak_;

@@ -139,7 +139,7 @@ void StageWidget::paintEvent(QPaintEvent* event)
         rest -= area;
     }
     std::ranges::for_each(rest, render);
-    rt::pictureCache().trim();
+    rt::pictureCache().trimIfGrown();
 }
 
 void StageWidget::resizeEvent(QResizeEvent*)

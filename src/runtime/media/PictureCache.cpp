@@ -83,6 +83,13 @@ void PictureCache::trim()
         const std::size_t size = bytesOf(*entry.surface);
         return entry.image.expired() || size > LARGEST_IDLE_PICTURE || (idle += size) > IDLE_BUDGET;
     });
+    countWhenTrimmed_ = entries_.size();
+}
+
+void PictureCache::trimIfGrown()
+{
+    if (entries_.size() > countWhenTrimmed_)
+        trim();
 }
 
 std::size_t PictureCache::bytes() const

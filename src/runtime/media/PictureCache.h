@@ -27,6 +27,8 @@ public:
     std::shared_ptr<const Surface> get(const std::shared_ptr<const Image>& image, const Rendition& rendition);
     /// Frees the large pictures that nobody holds, and all but the latest of the small ones.
     void trim();
+    /// The same, but only after something has been added: until then no more is held than at the last trim.
+    void trimIfGrown();
 
     /// The memory of all that is decoded.
     std::size_t bytes() const;
@@ -43,6 +45,7 @@ private:
 
     /// The latest first.
     std::list<Entry> entries_;
+    std::size_t countWhenTrimmed_ = 0;
 };
 
 PictureCache& pictureCache();
