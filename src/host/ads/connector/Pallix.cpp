@@ -83,13 +83,13 @@ Pallix& Pallix::getInstance()
 
 void Pallix::setAdsAutoMode(const PallixAdKind& kind, AdTexts texts, bool useGameGUI)
 {
-    texts.push_back(useGameGUI);
+    texts.emplace_back(useGameGUI);
     call(kind.setAutoMode, texts);
 }
 
 void Pallix::loadAd(const PallixAdKind& kind, AdTexts texts, bool useGameGUI)
 {
-    texts.push_back(useGameGUI);
+    texts.emplace_back(useGameGUI);
     call(kind.load, texts);
 }
 
