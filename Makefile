@@ -36,7 +36,7 @@ check-format:
 	@clang-format --dry-run --Werror $(SOURCES)
 
 tidy: packages build/dev/build.ninja
-	run-clang-tidy -quiet -p build/dev -j $(JOBS) '$(CURDIR)/src/'
+	run-clang-tidy-16 -quiet -extra-arg=-Wno-unknown-warning-option -p build/dev -j $(JOBS) '$(CURDIR)/src/'
 
 clean:
 	rm -rf build
