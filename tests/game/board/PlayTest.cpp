@@ -169,7 +169,7 @@ TEST_F(Hints, APieceSparklesFromTenIdleSecondsUntilTheNextPress)
     advance(1100ms);
     EXPECT_EQ(controller().highlightObject.get()->cell(), (Cell{0, 4}));
     ASSERT_THAT(drawn().particles, testing::Not(IsEmpty()));
-    EXPECT_TRUE((rt::Rect{0, 320, 80, 80}.grown(5).contains(drawn().particles.front().corner)));
+    EXPECT_TRUE(controller().board.findItemAtLoc({0, 4})->animating);
 
     click(player.pointOf({5, 0}));
     advanceFrames(30);

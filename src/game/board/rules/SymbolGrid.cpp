@@ -24,10 +24,10 @@ SymbolGrid::SymbolGrid(const Board& board) : columns_(board.grid.GRID_X_SIZE), r
 std::optional<SymbolGrid::Line> SymbolGrid::firstRun() const
 {
     for (int row = 0; row < rows_; ++row)
-        if (const auto run = firstRunOn({{0, row}, {1, 0}, columns_}))
+        if (const auto run = checkForAvailableMoves({{0, row}, {1, 0}, columns_}))
             return run;
     for (int column = 0; column < columns_; ++column)
-        if (const auto run = firstRunOn({{column, 0}, {0, 1}, rows_}))
+        if (const auto run = checkForAvailableMoves({{column, 0}, {0, 1}, rows_}))
             return run;
     return std::nullopt;
 }
@@ -42,7 +42,7 @@ char SymbolGrid::checkMoves(Cell from, Cell to)
     return letter;
 }
 
-std::optional<SymbolGrid::Line> SymbolGrid::firstRunOn(const Line& line) const
+std::optional<SymbolGrid::Line> SymbolGrid::checkForAvailableMoves(const Line& line) const
 {
     const char* letters = &letters_[indexOf(line.first)];
     const int stride = indexOf(line.step);

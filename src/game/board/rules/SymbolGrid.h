@@ -34,7 +34,8 @@ public:
 
 private:
     int indexOf(Cell cell) const { return cell.row * columns_ + cell.column; }
-    std::optional<Line> firstRunOn(const Line& line) const;
+    /// The first run on one row or column.
+    std::optional<Line> checkForAvailableMoves(const Line& line) const;
 
     int columns_;
     int rows_;
