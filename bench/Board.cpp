@@ -27,7 +27,7 @@ double secondsPerCopy(std::span<const std::uint32_t> window)
     std::vector<std::uint32_t> copy(window.size());
     std::vector<double> times(200);
     for (double& time : times)
-        time = secondsFor([&] {
+        time = processorSecondsFor([&] {
             std::memcpy(copy.data(), window.data(), window.size_bytes());
             benchmark::DoNotOptimize(copy.data());
             benchmark::ClobberMemory();
@@ -78,7 +78,7 @@ void frame(benchmark::State& state, const char* figure, rt::Size windowSize, boo
     for ([[maybe_unused]] auto iteration : state) {
         if (busy)
             stir(controller);
-        times.push_back(secondsFor([&] {
+        times.push_back(processorSecondsFor([&] {
             game.advanceFrames(1);
             paintChanges(window);
         }));

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 namespace bench {
 
@@ -15,6 +16,15 @@ double secondsFor(Work work)
     const Stopwatch::time_point start = Stopwatch::now();
     work();
     return std::chrono::duration<double>(Stopwatch::now() - start).count();
+}
+
+/// The processor time that all threads spend on `work`. A busy machine does not add the turns of other programs to it.
+template <class Work>
+double processorSecondsFor(Work work)
+{
+    const std::clock_t start = std::clock();
+    work();
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
 /// Unlike a mean, it is not moved by the turns that other programs get.
