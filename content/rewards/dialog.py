@@ -11,7 +11,7 @@ def _button_symbol(material):
     return tag("symbol",
                image(f"kit/{material}.png", width=232, height=72, slice=29),
                clip("icon", -74, -1, name="icon", scale=0.85, pointer="false"),
-               text("", "kitWord", 16, -1, 156, 56, name="word", size=23),
+               text("", "kitWord", 16, -1, 156, 56, name="word", size=22),
                name=material)
 
 
@@ -24,7 +24,7 @@ class Dialog:
 
     def body(self, **emblem):
         """The shade that blocks the game, the panel, the scene's own picture and the ribbon."""
-        return (box(self.x, self.height / 2, self.width, self.height, fill="#050a14c0")
+        return (box(self.x, self.height / 2, self.width, self.height, fill="#050a14d8")
                 + image("kit/panel.png", self.x, self.y + 68, width=560, height=344, slice=52)
                 + tag("group", image("emblem.png"), x=self.x, y=self.y - 188, **emblem)
                 + image("ribbon.png", self.x, self.y - 82))

@@ -38,6 +38,10 @@ struct Network
     Lines refusals;
 };
 
+const Lines VUNGLE_SET_UP{"isSupported[]", R"(create[["app"]])", "setBackButtonClosesRewardedVideos[true]"};
+const Lines APPLOVIN_SET_UP{R"(setSdkKey["SECRET"])", "setVerboseLogging[true]", "initialize[]",
+                            "preloadRewardedVideo[]"};
+
 const Network INTERSTITIALS[] = {
     {{{"adm", "unit"}},
      "admob",
@@ -89,13 +93,13 @@ const Network INTERSTITIALS[] = {
     {{{"vun", "app"}},
      "vungle",
      "sdk.vungle",
-     {"isSupported[]", R"(create[["app"]])", "setBackButtonClosesRewardedVideos[true]"},
+     VUNGLE_SET_UP,
      {"isAdAvailable[]", "displayAd[]"},
      {answers("isAdAvailable", "false")}},
     {{{"lov", ""}},
      "applovin",
      "sdk.applovin",
-     {R"(setSdkKey["SECRET"])", "setVerboseLogging[true]", "initialize[]", "preloadRewardedVideo[]"},
+     APPLOVIN_SET_UP,
      {"loadAndShowInterstitial[]"},
      {R"({"loadAndShowInterstitial": {"events": [{"code": "load", "data": {"errorCode": 204}}, {"code": "load"}]}})"}},
     {{{"cbi", "app"}, {"cbs", "SECRET"}},
@@ -155,7 +159,7 @@ const Network VIDEOS[] = {
     {{{"vun", "app"}},
      "vungle",
      "sdk.vungle",
-     INTERSTITIALS[9].setUp,
+     VUNGLE_SET_UP,
      {"isAdAvailable[]", R"(displayIncentivizedAd["",true])"},
      {sends("displayIncentivizedAd", "AD_VIEWED", R"("data": {"watched": 27, "length": 30})"),
       sends("displayIncentivizedAd", "AD_VIEWED", R"("data": {"watched": 1, "length": 0})"),
@@ -163,7 +167,7 @@ const Network VIDEOS[] = {
     {{{"lov", ""}},
      "applovin",
      "sdk.applovin",
-     INTERSTITIALS[10].setUp,
+     APPLOVIN_SET_UP,
      {"showRewardedVideo[]"},
      {sends("showRewardedVideo", "reward", R"("data": {"description": "DECLINED_TO_VIEW"})"),
       sends("showRewardedVideo", "reward")}},

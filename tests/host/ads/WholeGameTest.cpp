@@ -45,16 +45,16 @@ TEST_F(AdsInGameTest, TwoLevelsLeadThroughTheWeightsToOneNetworkAndOnToItsBackup
     usePhone();
     device.describe(R"({"extensions": {"sdk.chartboost": {"functions": {
         "showInterstitial": {"events": [{"code": "didFailToLoadInterstitial", "after": 200}]}}}}})");
-    // Without these weights AdMob would be asked. With this seed the heavier network is drawn first.
-    server.reply("api/network", R"({"network": "admob", "packageNetworkWeights": [
-        {"network": "chartboost", "weight": 30}, {"network": "heyzap", "weight": 10}]})");
+    // Without these weights AdMob would be asked first. On this phone it has no advert either.
+    server.reply("api/network", R"({"packageNetworkWeights": [{"network": "chartboost", "weight": 30}]})");
     build.settings["gameDataUrl"] = server.url();
-    build.description.insert({{"adm", "unit"}, {"cbi", "app"}, {"zap", "key"}});
+    build.description.insert({{"adm", "unit"}, {"cbi", "app"}});
 
     startAtLevel(1);
     settle();
     completeTwoLevels();
-    EXPECT_THAT(adverts(), ElementsAre("sdk.chartboost AD ALL 2 LEVEL - COMPLETE", "sdk.heyzap"));
+    EXPECT_THAT(adverts(), ElementsAre("sdk.chartboost AD ALL 2 LEVEL - COMPLETE", "sdk.admob unit"));
+    EXPECT_TRUE(logged("no more backup ad providers."));
 }
 
 TEST_F(AdsInGameTest, WithAllTwentyKeysAndNoDeviceTheGamePlays)
