@@ -75,8 +75,10 @@ struct RoundTrip : Test, test::GameHarness
             click("yesQuit");
             return;
         }
-        if (way >= 2)
+        if (way >= 2) {
             openLevel(7);
+            EXPECT_THAT(takeHostCalls(), Contains("reportGameState(playing)")) << "the saved progress has unlocked it";
+        }
         advance(300ms);
         setActive(way != 3);
         pressKey(rt::Key::Back);
