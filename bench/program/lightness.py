@@ -16,12 +16,14 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests/program"))
 
 from desktop import Desktop, wait_for
-from screens import HOME, NEXT_PAGE, PLAY, SWAPS, YES, first_level_of
+from screens import HOME, NEXT_PAGE, PLAY, PREVIOUS_PAGE, SWAPS, YES, first_level_of
 
 STARTS = 15
 UNTOUCHED_SECONDS = 20
 HINT_SECONDS = 10
 LOCATIONS = 16
+# The location whose first level has the most pieces, in the most colours.
+LARGEST_BOARD = 2
 
 
 def figure(name, value):
@@ -69,6 +71,7 @@ class Visit:
     def __init__(self, desktop, program):
         desktop.save_game({"levelunlocked": 161, "lastLevel": 1})
         self.desktop = desktop
+        self.location = 1
         began = time.monotonic()
         self.process = desktop.start(program)
         desktop.await_state("main_menu")
@@ -82,13 +85,15 @@ class Visit:
         self.desktop.await_state(state, times)
 
     def enter(self, location):
-        """From the menu, where the chooser opens on the location of the last level."""
+        """Starts its first level from the menu. The chooser opens on the location that was played last."""
         self.go("level_select", PLAY)
-        self.go("playing", *[NEXT_PAGE] * (location > 1), first_level_of(location))
+        turns = [NEXT_PAGE] * (location - self.location) + [PREVIOUS_PAGE] * (self.location - location)
+        self.go("playing", *turns, first_level_of(location))
         wait_for("the level", lambda: self.desktop.saved_game()["lastLevel"] == 10 * location - 9)
+        self.location = location
 
     def play(self):
-        """Tries swaps until a few have stood: too few to complete a late level."""
+        """Tries swaps until a few have stood: too few to complete the level."""
         goal = self.swaps_that_stood() + 3
         for swap in itertools.islice(itertools.cycle(SWAPS), 100):
             self.desktop.drag(*swap)
@@ -110,17 +115,17 @@ def measure_visit(desktop, player):
     figure("menu-cpu-percent", untouched_percent_of_a_core(visit.process))
     figure("menu-mib", memory(visit.process))
 
-    for location in range(1, LOCATIONS + 1):
-        visit.enter(location)
-        # Level 1 lies under the first-play help, and ends too soon.
-        if location == 2:
-            visit.play()
-            time.sleep(HINT_SECONDS + 3)
-            figure("still-board-cpu-percent", untouched_percent_of_a_core(visit.process))
-            figure("level-mib", memory(visit.process))
-        if location < LOCATIONS:
-            visit.leave()
+    visit.enter(LARGEST_BOARD)
     visit.play()
+    time.sleep(HINT_SECONDS + 3)
+    figure("still-board-cpu-percent", untouched_percent_of_a_core(visit.process))
+    figure("level-mib", memory(visit.process))
+
+    for location in [*range(1, LOCATIONS + 1), LARGEST_BOARD]:
+        visit.leave()
+        visit.enter(location)
+    visit.play()
+    time.sleep(HINT_SECONDS + 3)
     figure("all-locations-mib", memory(visit.process))
     figure("peak-mib", memory(visit.process, "VmHWM"))
 
