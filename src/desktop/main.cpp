@@ -27,6 +27,7 @@ namespace desktop {
 namespace {
 
 constexpr int USAGE_ERROR = 2;
+constexpr int MEMORY_KEPT_FOR_REUSE = 16 << 20;
 
 /// Hands a file's text to `parse`, and names the file in any failure.
 template <class Parse>
@@ -94,8 +95,10 @@ int run(const CommandLine& options, char** argv)
 
 int main(int argc, char** argv)
 {
-    // Decoded pictures come and go with the screens: blocks of this size go back to the system when they are freed.
-    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+    // Each screen's pictures take the memory that the last one's had. Getting it afresh from the system, a page at a
+    // time, can cost more than decoding them.
+    mallopt(M_MMAP_THRESHOLD, desktop::MEMORY_KEPT_FOR_REUSE);
+    mallopt(M_TRIM_THRESHOLD, desktop::MEMORY_KEPT_FOR_REUSE);
 
     int failure = desktop::USAGE_ERROR;
     try {

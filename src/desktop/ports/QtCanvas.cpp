@@ -52,7 +52,7 @@ std::unique_ptr<rt::Canvas> QtSurface::paint()
 
 std::unique_ptr<rt::Surface> QtSurface::resampled(const rt::Rect& from, rt::PixelSize size) const
 {
-    const QImage part = image_.copy(toQt(from).toAlignedRect());
+    const QImage part = from == area() ? image_ : image_.copy(toQt(from).toAlignedRect());
     return std::make_unique<QtSurface>(
         part.scaled(size.width, size.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }

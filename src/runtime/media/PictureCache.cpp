@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace rt {
 namespace {
 
 constexpr std::size_t LARGEST_IDLE_PICTURE = 512 << 10;
 constexpr std::size_t IDLE_BUDGET = 2 << 20;
+/// Enough for a sheet whose parts are being cut out in turn with those of another.
+constexpr std::size_t LARGE_IDLE_BUDGET_WHILE_PAINTING = 3 << 19;
 
 std::size_t bytesOf(const Surface& surface)
 {
@@ -53,18 +56,23 @@ std::shared_ptr<const Surface> PictureCache::get(const std::shared_ptr<const Ima
 {
     const auto found = std::ranges::find_if(
         entries_, [&](const Entry& entry) { return entry.rendition == rendition && entry.image.lock() == image; });
-    if (found != entries_.end())
+    if (found != entries_.end()) {
         entries_.splice(entries_.begin(), entries_, found);
-    else
+    } else {
         entries_.push_front({image, rendition, render(image, rendition)});
+        grown_ = true;
+    }
     return entries_.front().surface;
 }
 
 std::unique_ptr<Surface> PictureCache::render(const std::shared_ptr<const Image>& image, const Rendition& rendition)
 {
     const Rect whole{0, 0, image->size().width, image->size().height};
-    if (rendition.crop == whole && rendition.slice == 0)
+    if (rendition.crop == whole && rendition.slice == 0) {
+        // The last screen's background goes first, so that this one's takes the same memory instead of more.
+        dropIdle(std::numeric_limits<std::size_t>::max(), LARGE_IDLE_BUDGET_WHILE_PAINTING);
         return image->decode(rendition.pixels);
+    }
 
     const auto source = get(image, {whole, image->info().pixels});
     const double density = image->info().density;
@@ -74,21 +82,29 @@ std::unique_ptr<Surface> PictureCache::render(const std::shared_ptr<const Image>
     return renderSliced(*source, from, rendition.slice * density, rendition.pixels, rendition.slicePixels);
 }
 
-void PictureCache::trim()
+void PictureCache::dropIdle(std::size_t smallBudget, std::size_t largeBudget)
 {
-    std::size_t idle = 0;
     entries_.remove_if([&](const Entry& entry) {
         if (entry.surface.use_count() > 1)
             return false;
         const std::size_t size = bytesOf(*entry.surface);
-        return entry.image.expired() || size > LARGEST_IDLE_PICTURE || (idle += size) > IDLE_BUDGET;
+        std::size_t& room = size > LARGEST_IDLE_PICTURE ? largeBudget : smallBudget;
+        if (entry.image.expired() || size > room)
+            return true;
+        room -= size;
+        return false;
     });
-    countWhenTrimmed_ = entries_.size();
+}
+
+void PictureCache::trim()
+{
+    dropIdle(IDLE_BUDGET, 0);
+    grown_ = false;
 }
 
 void PictureCache::trimIfGrown()
 {
-    if (entries_.size() > countWhenTrimmed_)
+    if (grown_)
         trim();
 }
 

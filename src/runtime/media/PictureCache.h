@@ -42,10 +42,12 @@ private:
     };
 
     std::unique_ptr<Surface> render(const std::shared_ptr<const Image>& image, const Rendition& rendition);
+    /// Of the small and of the large pictures that nobody holds, keeps the latest that fit into so many bytes.
+    void dropIdle(std::size_t smallBudget, std::size_t largeBudget);
 
     /// The latest first.
     std::list<Entry> entries_;
-    std::size_t countWhenTrimmed_ = 0;
+    bool grown_ = false;
 };
 
 PictureCache& pictureCache();
