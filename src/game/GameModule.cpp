@@ -32,6 +32,7 @@ MIREBLOOM_MODULE(domain)
     domain.defineClass<CreditsScreen>("CreditsScreen");
     domain.defineClass<HighscoreScreen>("HighscoreScreen");
     domain.defineClass<SceneBack>("SceneBack");
+    domain.defineClass<FuelClipAnimation>("FuelClipAnimation");
     domain.defineClass<GameClip>("GameClip");
     domain.defineClass<LevelCompleteMessage>("LevelCompleteMessage");
     domain.defineClass<LevelCompleteScreen>("LevelCompleteScreen");

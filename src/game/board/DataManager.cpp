@@ -33,9 +33,8 @@ DataManager::DataManager(rt::Container& holder)
 {
     listeners_ += Broadcaster::addEventListener(PlayingLoopEvent::SETUP_NEW_GAME, [this] { setupNewGame(); });
     listeners_ += Broadcaster::addEventListener(GeneralEvents::HIDE_SCREENS, [this] { leaveLevel(); });
-    listeners_ += Broadcaster::addEventListener(mirebloomEvents::SET_LEVEL, [this](const mirebloomEvents& event) {
-        level = rt::toInt(event.data["startOnLevel"].number().value_or(0));
-    });
+    listeners_ += Broadcaster::addEventListener(mirebloomEvents::SET_LEVEL,
+                                                [this](const mirebloomEvents& event) { setLevel(event); });
     listeners_ += rt::scheduler().onFrame([this] { loop_.manageLoop(); });
 }
 
@@ -75,7 +74,7 @@ bool DataManager::Update()
 bool DataManager::fillEmptyGaps()
 {
     refill(board);
-    return std::exchange(fillEmptySpaces_, false);
+    return std::exchange(FillEmptySpaces_, false);
 }
 
 /// A swap stands when the board holds a run anywhere, even one that the swap did not make.
@@ -119,9 +118,7 @@ int DataManager::destroyGem()
 {
     auto& pieces = board.objectArray;
     for (int cleared = 0; cleared < PIECES_CLEARED_PER_FRAME && !pieces.empty(); ++cleared) {
-        if (chance(POP_CHANCE))
-            soundManager::playSound("gemPops.wav");
-        renderer_->particleEffect(ParticleSettings::PARTICLE_GEM_END_LEVEL_EXPLODE, *pieces.front());
+        generateLevelCompleteExplosion(*pieces.front());
         pieces.erase(pieces.begin());
     }
     return static_cast<int>(pieces.size());
@@ -129,13 +126,18 @@ int DataManager::destroyGem()
 
 void DataManager::setupNewGame()
 {
-    leaveLevel();
+    levelCompleteTimer_.stop();
+    input_.cancelDrag();
     level = CoreDataManager::getInstance()->startOnLevel;
     gameIsRunning = true;
-    missingHit_ = hintShowed_ = fillEmptySpaces_ = false;
+    missingHit_ = hintShowed_ = FillEmptySpaces_ = false;
     setupLevel();
     renderer_->reset(level);
-    enterState(settings::GS_PLAYING);
+}
+
+void DataManager::setLevel(const mirebloomEvents& event)
+{
+    level = rt::toInt(event.data["startOnLevel"].number().value_or(0));
 }
 
 void DataManager::setupLevel()
@@ -166,13 +168,21 @@ void DataManager::completeLevel()
     progress::recordLevelMedals(level, hintShowed_);
 
     const int newEarnedStars = 1 + (missingHit_ ? 0 : 1) + (hintShowed_ ? 0 : 1);
-    Broadcaster::dispatchEvent(GameShellEvents(GameShellEvents::SHOW_LEVEL_COMPLETE_MESSAGE, {level, newEarnedStars}));
+    Broadcaster::dispatchEvent(GameShellEvents(GameShellEvents::SHOW_LEVEL_COMPLETE_MESSAGE, true,
+                                               {.levelNum = level, .starNum = newEarnedStars}));
     soundManager::playSound("levelComplete.wav");
 
     scoring_.addPoints(level * BONUS_PER_LEVEL);
     CoreDataManager::getInstance()->score = scoring_.score;
     progress::recordLevelResult(level, newEarnedStars);
-    levelCompleteTimer_.start(LEVEL_COMPLETE_DELAY, [this] { enterState(settings::GS_LEVEL_COMPLETE); });
+    levelCompleteTimer_.start(LEVEL_COMPLETE_DELAY, [this] { levelCompleteTimerListener(); });
+}
+
+void DataManager::generateLevelCompleteExplosion(const ObjectClass& piece)
+{
+    if (chance(POP_CHANCE))
+        soundManager::playSound("gemPops.wav");
+    renderer_->particleEffect(ParticleSettings::PARTICLE_GEM_END_LEVEL_EXPLODE, piece);
 }
 
 /// It costs the star even when the search finds nothing to show.
@@ -196,7 +206,7 @@ bool DataManager::manageObjects()
 
 void DataManager::startFalling()
 {
-    fillEmptySpaces_ = true;
+    FillEmptySpaces_ = true;
     enterState(settings::GS_START_GEMS_FALLING);
 }
 

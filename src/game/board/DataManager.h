@@ -9,6 +9,8 @@
 
 namespace game {
 
+class mirebloomEvents;
+
 /// The board's controller. It is made at the first level start and serves every later level: the loop and the input
 /// tell it what happens, the rules say what follows, and the renderer shows it.
 class DataManager : public rt::Singleton<DataManager>
@@ -51,9 +53,12 @@ public:
 
 private:
     void setupNewGame();
+    void setLevel(const mirebloomEvents& event);
     void setupLevel();
     void leaveLevel();
     void completeLevel();
+    void levelCompleteTimerListener() { enterState(settings::GS_LEVEL_COMPLETE); }
+    void generateLevelCompleteExplosion(const ObjectClass& piece);
     void showPlayerAvailableMove();
     bool manageObjects();
     void startFalling();
@@ -65,7 +70,7 @@ private:
     BoardInput input_;
     PieceRef swapPeice1_;
     PieceRef swapPeice2_;
-    bool fillEmptySpaces_ = false;
+    bool FillEmptySpaces_ = false;
     /// Each costs the level a star: a swap that was undone, and the hint.
     bool missingHit_ = false;
     bool hintShowed_ = false;

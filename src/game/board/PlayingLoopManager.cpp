@@ -4,6 +4,7 @@
 #include "game/board/Progress.h"
 #include "game/events/Broadcaster.h"
 #include "game/events/GameShellEvents.h"
+#include "game/events/PlayingLoopEvent.h"
 #include "game/utils/Levels.h"
 
 namespace game {
@@ -13,6 +14,12 @@ constexpr int MOVE_FRAMES = 5;
 constexpr int CLEARING_FRAMES = 80;
 
 } // namespace
+
+PlayingLoopManager::PlayingLoopManager(DataManager& controller)
+    : controller_(controller),
+      levelStarts_(Broadcaster::addEventListener(PlayingLoopEvent::SETUP_NEW_GAME, [this] { setupNewGame(); }))
+{
+}
 
 void PlayingLoopManager::manageLoop()
 {

@@ -1,22 +1,23 @@
 #pragma once
 
-#include "runtime/data/Value.h"
-#include "runtime/events/Event.h"
+#include "game/events/BusEvent.h"
 
 namespace game {
 
 /// The game's own events. The board talks to the shell through the shell's, and of these hears only `SET_LEVEL`.
-class mirebloomEvents : public rt::Event
+class mirebloomEvents : public BusEvent<mirebloomEvents>
 {
 public:
-    using Type = rt::EventType<mirebloomEvents>;
+    using BusEvent::BusEvent;
 
     /// Renumbers the running level: `data` holds `startOnLevel`.
     static constexpr Type SET_LEVEL{"mirebloomEvents.SET_LEVEL"};
 
-    explicit mirebloomEvents(Type type, rt::Value payload = {}) : Event(type, true), data(std::move(payload)) {}
-
-    rt::Value data;
+    /// Reserved.
+    static constexpr Type OPEN_EXIT{"mirebloomEvents.OPEN_EXIT"};
+    static constexpr Type SHOW_LEVEL_COMPLETE_MESSAGE{"mirebloomEvents.SHOW_LEVEL_COMPLETE_MESSAGE"};
+    static constexpr Type EXPLOSION{"mirebloomEvents.EXPLOSION"};
+    static constexpr Type MEDAL_UNLOCKED{"mirebloomEvents.MEDAL_UNLOCKED"};
 };
 
 } // namespace game

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "game/effect/particleClass.h"
+#include "runtime/base/Singleton.h"
 
 #include <vector>
 
 namespace game {
 
 /// The live particles. It says what is to be drawn and leaves the pixels to the renderer.
-class particleManagerClass
+class particleManagerClass : public rt::Singleton<particleManagerClass>
 {
 public:
     /// `subtype` is the colour of a `P_GEM_EXPLODE`.

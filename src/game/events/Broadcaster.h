@@ -7,16 +7,16 @@ namespace game {
 
 /// The event bus over which the screens, the persistent controls and the board talk without knowing each other.
 ///
-/// Delivery is synchronous and in the order of registration. A listener added during a delivery first hears the next
-/// event of that type.
+/// Delivery is synchronous: by priority, and then in the order of registration. A listener added during a delivery
+/// first hears the next event of that type.
 class Broadcaster : public rt::Singleton<Broadcaster>
 {
 public:
-    /// `listener` takes an `E&`, or nothing. It hears events for as long as the subscription is kept.
+    /// `listener` takes an `E&`, or nothing. It is removed by cancelling or dropping the subscription.
     template <class E, class Listener>
-    static rt::Subscription addEventListener(rt::EventType<E> type, Listener listener)
+    static rt::Subscription addEventListener(rt::EventType<E> type, Listener listener, rt::ListenerOptions options = {})
     {
-        return self().eventDispatcher_.addEventListener(type, std::move(listener));
+        return self().eventDispatcher_.addEventListener(type, std::move(listener), options);
     }
 
     /// Without a bus the event is dropped.

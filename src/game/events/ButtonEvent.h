@@ -1,23 +1,32 @@
 #pragma once
 
-#include "runtime/events/Event.h"
+#include "game/events/BusEvent.h"
+
+namespace rt {
+class Node;
+}
 
 namespace game {
 
+struct ButtonData
+{
+    /// The button's instance name.
+    std::string name;
+    rt::Node* target = nullptr;
+};
+
 /// What the pointer does to a kit button. Every listener hears every button, and acts on the names that it knows.
-class ButtonEvent : public rt::Event
+class ButtonEvent : public BusEvent<ButtonEvent, ButtonData>
 {
 public:
-    using Type = rt::EventType<ButtonEvent>;
+    using BusEvent::BusEvent;
 
     static constexpr Type DOWN{"ButtonEvent.down"};
     static constexpr Type OVER{"ButtonEvent.over"};
     static constexpr Type OUT{"ButtonEvent.out"};
 
-    ButtonEvent(Type type, std::string buttonName) : Event(type), name(std::move(buttonName)) {}
-
-    /// The button's instance name.
-    std::string name;
+    /// Reserved.
+    static constexpr Type GET_LANGUAGE{"ButtonEvent.get language"};
 };
 
 } // namespace game

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "runtime/events/Event.h"
+#include "game/events/BusEvent.h"
 
 namespace game {
 
-/// For a leaderboard inside the game. This game leaves its scores to the host, and sends neither.
-class HighscoreEvent : public rt::Event
+/// For a leaderboard inside the game. This game leaves its scores to the host, and sends none of these.
+class HighscoreEvent : public BusEvent<HighscoreEvent>
 {
 public:
-    using Type = rt::EventType<HighscoreEvent>;
+    using BusEvent::BusEvent;
 
     static constexpr Type SUBMIT_HIGH_SCORE{"HighscoreEvent.SUBMIT_HIGH_SCORE"};
     static constexpr Type SHOW_HIGH_SCORES{"HighscoreEvent.SHOW_HIGH_SCORES"};
-
-    explicit HighscoreEvent(Type type) : Event(type) {}
+    static constexpr Type CLOSE_HIGHSCORES{"HighscoreEvent.CLOSE_HIGHSCORES"};
+    static constexpr Type HIDE_SUBMIT_SCORE{"HighscoreEvent.HIDE_SUBMIT_SCORE"};
 };
 
 } // namespace game

@@ -38,14 +38,21 @@ void countTowardsAdvert()
         QFGameAPI::show3rdPartyAd("AD ALL 2 LEVEL - COMPLETE");
 }
 
+/// The host shows its leaderboard over the present screen.
+void goHighscoreScreen()
+{
+    QFGameAPI::displayScoreboard(LEADERBOARD_ID);
+}
+
 } // namespace
 
-DisplayManager::DisplayManager() : gameHolder_(add<rt::Container>()), menuHolder_(add<rt::Container>())
+DisplayManager::DisplayManager()
 {
-    gameHolder_->setClipRect(designScreen());
+    sprite_StatsSprite_->setVisible(false);
     // In this order, so that a screen hears its own event only after it has been put on display.
     listen();
     makeScreens();
+    sprite_GameHolder_->setClipRect(designScreen());
 }
 
 void DisplayManager::listen()
@@ -63,11 +70,11 @@ void DisplayManager::listen()
        [this](const GameShellEvents& event) { displayLevelCompleteMsg(event.data); });
     on(GameShellEvents::DISPLAY_LEVEL_COMPLETE, [this] { goLevelComplete(); });
     on(GameShellEvents::DISPLAY_GAME_COMPLETE, [this] { goGameComplete(); });
-    on(GameShellEvents::GO_HELP_SCREEN, [this] { goScreen(helpScreen_); });
-    on(GameShellEvents::GO_MEDALS_SCREEN, [this] { goScreen(medalsScreen_); });
-    on(GameShellEvents::GO_CREDITS_SCREEN, [this] { goScreen(creditsScreen_); });
-    on(GameShellEvents::GO_HIGHSCORES, [] { QFGameAPI::displayScoreboard(LEADERBOARD_ID); });
-    on(GameShellEvents::GET_MOUSE_POSITION, [this] { savedData().setPoint(keys::REAL_MOUSE, pointerPosition()); });
+    on(GameShellEvents::GO_HELP_SCREEN, [this] { goHelpScreen(); });
+    on(GameShellEvents::GO_MEDALS_SCREEN, [this] { goMedalsScreen(); });
+    on(GameShellEvents::GO_CREDITS_SCREEN, [this] { goCreditsScreen(); });
+    on(GameShellEvents::GO_HIGHSCORES, goHighscoreScreen);
+    on(GameShellEvents::GET_MOUSE_POSITION, [this] { getMousePosition(); });
     on(GeneralEvents::HIDE_SCREENS, [this] { hideScreens(); });
     on(ButtonEvent::DOWN, [this](const ButtonEvent& event) { btnDownHandler(event); });
 }
@@ -78,6 +85,7 @@ void DisplayManager::makeScreens()
     mainMenu_ = module.create<MainMenu>("mainMenuScreen");
     helpScreen_ = module.create("helpScreen");
     medalsScreen_ = module.create("medalsScreen");
+    highscoreScreen_ = module.create("highscoreScreen");
     levelChooser_ = module.create("levelChooserScreen");
     creditsScreen_ = module.create("creditsScreen");
     levelCompleteMsg_ = module.create<LevelCompleteMessage>("levelCompleteMsgClip");
@@ -88,18 +96,19 @@ void DisplayManager::makeScreens()
 
 void DisplayManager::hideScreens()
 {
-    menuHolder_->removeChildren();
-    gameHolder_->removeChildren();
+    sprite_MenuHolder_->removeChildren();
+    sprite_GameHolder_->removeChildren();
 }
 
 void DisplayManager::goMainMenu()
 {
     Broadcaster::broadcast(GeneralEvents::CHANGE_STATE_MENU);
+    hideScreens();
     soundtrack_.playMenuMusic();
     Broadcaster::broadcast(GeneralEvents::EVAL_SOUND);
     Broadcaster::broadcast(GeneralEvents::HIDE_HOME_BTN);
     Broadcaster::broadcast(GeneralEvents::HIDE_SCREENS);
-    menuHolder_->addChild(mainMenu_);
+    sprite_MenuHolder_->addChild(mainMenu_);
     mainMenu_->restart();
     QFGameAPI::reportGameState(QFGameAPI::GAMESTATE_MAIN_MENU);
 }
@@ -115,29 +124,31 @@ void DisplayManager::goScreen(std::shared_ptr<rt::Clip> screen)
     Broadcaster::broadcast(GeneralEvents::CHANGE_STATE_MENU);
     Broadcaster::broadcast(GeneralEvents::SHOW_HOME_BTN);
     Broadcaster::broadcast(GeneralEvents::HIDE_SCREENS);
-    menuHolder_->addChild(std::move(screen));
+    sprite_MenuHolder_->addChild(std::move(screen));
 }
 
 void DisplayManager::goGame()
 {
     Broadcaster::broadcast(GeneralEvents::CHANGE_STATE_PLAYING);
-    levelWon_ = false;
+    showLevelCompleteMsg_ = false;
     soundtrack_.playLevelMusic();
     Broadcaster::broadcast(GeneralEvents::SHOW_HOME_BTN);
+    Broadcaster::broadcast(GeneralEvents::HIDE_SCREEN_TRANSITION);
     Broadcaster::broadcast(GeneralEvents::HIDE_SCREENS);
 
     if (!gameClip_)
         gameClip_ = rt::thisModule().create<GameClip>("gamePlayClip");
     gameClip_->initGameplay(CoreDataManager::getInstance()->startOnLevel);
-    gameHolder_->addChild(gameClip_);
+    sprite_GameHolder_->addChild(gameClip_);
     rt::stage().input().setFocus(gameClip_.get());
+    Broadcaster::broadcast(GeneralEvents::REVEAL_GAME_HUD);
     QFGameAPI::reportGameState(QFGameAPI::GAMESTATE_PLAYING);
 }
 
-void DisplayManager::displayLevelCompleteMsg(const LevelResult& result)
+void DisplayManager::displayLevelCompleteMsg(const LevelData& result)
 {
-    levelWon_ = true;
-    menuHolder_->addChild(levelCompleteMsg_);
+    showLevelCompleteMsg_ = true;
+    sprite_MenuHolder_->addChild(levelCompleteMsg_);
     levelCompleteMsg_->popUp(result, designScreen().center());
     soundtrack_.lowerForLevelEnd();
 }
@@ -165,14 +176,19 @@ void DisplayManager::showOverBoard(std::shared_ptr<rt::Clip> screen)
 {
     Broadcaster::broadcast(GeneralEvents::CHANGE_STATE_MENU);
     Broadcaster::broadcast(GeneralEvents::SHOW_HOME_BTN);
-    menuHolder_->removeChildren();
-    menuHolder_->addChild(std::move(screen));
+    sprite_MenuHolder_->removeChildren();
+    sprite_MenuHolder_->addChild(std::move(screen));
+}
+
+void DisplayManager::getMousePosition() const
+{
+    savedData().setPoint(keys::REAL_MOUSE, pointerPosition());
 }
 
 void DisplayManager::btnDownHandler(const ButtonEvent& event)
 {
     playClick();
-    if (event.name == "mainMenuBtn")
+    if (event.data.name == "mainMenuBtn")
         Broadcaster::broadcast(GameShellEvents::GO_MAIN_MENU);
 }
 
@@ -195,7 +211,7 @@ void DisplayManager::onGameResumed()
 /// A hint costs a star, so its timer may run only while the player is free to move.
 bool DisplayManager::boardAwaitsMove() const
 {
-    return !gameHolder_->children().empty() && !levelWon_ && !controls_->asksToLeaveLevel();
+    return !sprite_GameHolder_->children().empty() && !showLevelCompleteMsg_ && !controls_->asksToLeaveLevel();
 }
 
 } // namespace game

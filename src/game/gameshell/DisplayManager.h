@@ -15,7 +15,7 @@ class LevelCompleteMessage;
 class MainMenu;
 
 /// The screen switcher. It answers the bus's navigation events by moving screens, each made only once, in and out of
-/// its two layers, and tells the host where the player is.
+/// its layers, and tells the host where the player is.
 class DisplayManager : public rt::Container, public rt::Singleton<DisplayManager>
 {
 public:
@@ -28,25 +28,33 @@ private:
     void hideScreens();
     void goMainMenu();
     void goLevelChooser();
+    void goHelpScreen() { goScreen(helpScreen_); }
+    void goMedalsScreen() { goScreen(medalsScreen_); }
+    void goCreditsScreen() { goScreen(creditsScreen_); }
     void goScreen(std::shared_ptr<rt::Clip> screen);
     void goGame();
-    void displayLevelCompleteMsg(const LevelResult& result);
+    void displayLevelCompleteMsg(const LevelData& result);
     void goLevelComplete();
     void goGameComplete();
     void showOverBoard(std::shared_ptr<rt::Clip> screen);
 
+    void getMousePosition() const;
     void btnDownHandler(const ButtonEvent& event);
     void onGamePausing();
     void onGameResumed();
     bool boardAwaitsMove() const;
 
-    std::shared_ptr<rt::Container> gameHolder_;
-    std::shared_ptr<rt::Container> menuHolder_;
+    /// From bottom to top. This game puts nothing into the third and fourth.
+    std::shared_ptr<rt::Container> sprite_GameHolder_ = add<rt::Container>();
+    std::shared_ptr<rt::Container> sprite_MenuHolder_ = add<rt::Container>();
+    std::shared_ptr<rt::Container> sprite_Transitions_ = add<rt::Container>();
+    std::shared_ptr<rt::Container> sprite_StatsSprite_ = add<rt::Container>();
     std::shared_ptr<BaseControls> controls_;
 
     std::shared_ptr<MainMenu> mainMenu_;
     std::shared_ptr<rt::Clip> helpScreen_;
     std::shared_ptr<rt::Clip> medalsScreen_;
+    std::shared_ptr<rt::Clip> highscoreScreen_;
     std::shared_ptr<rt::Clip> levelChooser_;
     std::shared_ptr<rt::Clip> creditsScreen_;
     std::shared_ptr<LevelCompleteMessage> levelCompleteMsg_;
@@ -57,7 +65,7 @@ private:
 
     Soundtrack soundtrack_;
     /// The level that was started last has been won.
-    bool levelWon_ = false;
+    bool showLevelCompleteMsg_ = false;
     rt::Subscriptions subscriptions_;
 };
 

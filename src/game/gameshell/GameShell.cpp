@@ -14,10 +14,11 @@ GameShell::GameShell(const rt::Blueprint& blueprint) : Clip(blueprint)
     const auto blocker = rt::thisModule().create("highscoreBlockerClip");
     blocker->setVisible(false);
     addChild(blocker);
-    for (const auto type : {HighscoreEvent::SUBMIT_HIGH_SCORE, HighscoreEvent::SHOW_HIGH_SCORES})
-        subscriptions_ += Broadcaster::addEventListener(type, [blocker] { blocker->setVisible(true); });
+    add<rt::Container>()->setName("holder");
 
     Broadcaster::broadcast(GameShellEvents::GO_MAIN_MENU);
+    for (const auto type : {HighscoreEvent::SUBMIT_HIGH_SCORE, HighscoreEvent::SHOW_HIGH_SCORES})
+        subscriptions_ += Broadcaster::addEventListener(type, [blocker] { blocker->setVisible(true); });
 }
 
 } // namespace game

@@ -8,11 +8,12 @@
 
 namespace game {
 
-void startLevel(int level)
+void startLevel(int level, const rt::Action& beforeStart)
 {
     CoreDataManager::getInstance()->startOnLevel = level;
     savedData().setData(keys::LAST_LEVEL, level);
-    Broadcaster::broadcast(GameShellEvents::GO_GAME_SCREEN);
+    beforeStart();
+    Broadcaster::dispatchEvent(GameShellEvents(GameShellEvents::GO_GAME_SCREEN, true, {.startOnLevel = level}));
 }
 
 } // namespace game

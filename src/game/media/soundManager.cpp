@@ -15,12 +15,12 @@ void soundManager::playSound(std::string_view name)
 {
     const CoreDataManager* values = CoreDataManager::getInstance();
     if (values && values->soundEffects)
-        rt::thisModule().playSound(name, self().effectsVolume_);
+        rt::thisModule().playSound(name, self().trans_);
 }
 
 void soundManager::playMusic(std::string_view name)
 {
-    self().musicChannel_ = rt::thisModule().playSound(name, self().musicVolume_, MUSIC_REPEATS);
+    self().musicChannel_ = rt::thisModule().playSound(name, self().musicTrans_, MUSIC_REPEATS);
 }
 
 void soundManager::stopMusic()
@@ -31,14 +31,14 @@ void soundManager::stopMusic()
 
 void soundManager::changeMusicVolume(double volume)
 {
-    self().musicVolume_ = volume;
+    self().musicTrans_ = volume;
     if (self().musicChannel_)
         self().musicChannel_->setVolume(volume);
 }
 
 void soundManager::adjustVolume(double volume)
 {
-    self().effectsVolume_ = volume;
+    self().trans_ = volume;
 }
 
 } // namespace game

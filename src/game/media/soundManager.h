@@ -24,8 +24,9 @@ public:
     static void adjustVolume(double volume);
 
 private:
-    double effectsVolume_ = 1;
-    double musicVolume_ = 1;
+    /// The volumes of the effects and of the music.
+    double trans_ = 1;
+    double musicTrans_ = 1;
     std::shared_ptr<rt::Playback> musicChannel_;
 };
 

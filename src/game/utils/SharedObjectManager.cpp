@@ -30,6 +30,12 @@ void SharedObjectManager::setDefault(std::string_view key, rt::Value value)
         setData(key, std::move(value));
 }
 
+void SharedObjectManager::save()
+{
+    if (store_)
+        store_->flush();
+}
+
 bool SharedObjectManager::getFlag(std::string_view key) const
 {
     return getData(key).isTrue();

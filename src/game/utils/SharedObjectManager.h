@@ -23,6 +23,9 @@ public:
     /// Stores `value` unless the key already holds a Boolean or a number, whichever `value` is.
     void setDefault(std::string_view key, rt::Value value);
 
+    /// Writes the store now, rather than within the second.
+    void save();
+
     /// False when unset.
     bool getFlag(std::string_view key) const;
     /// 0 when unset. The result is brought into the range, which by default leaves room to count on.

@@ -131,5 +131,19 @@ TEST_F(Completion, ABoardThatIsLeftIsFrozen)
     EXPECT_TRUE(drawn().particles.empty() && drawn().labels.empty());
 }
 
+TEST_F(Completion, TheDelayOfOneLevelCannotEndTheNext)
+{
+    start(DEAD);
+    rt::Node& home = shown("homeBtn");
+    completeLevel();
+    // The player has no way out at this moment, but the board must not depend on that.
+    home.setVisible(true);
+    leave();
+    openLevel(3);
+    advance(9s);
+    EXPECT_EQ(state(), GS_PLAYING);
+    EXPECT_EQ(saved("levelunlocked"), 3);
+}
+
 } // namespace
 } // namespace test

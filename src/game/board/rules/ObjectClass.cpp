@@ -31,9 +31,10 @@ int ObjectClass::getAnimationFrame()
         renderPoint = {_ix, _iy};
         shake = 0;
     }
+    const auto [base, end] = frames();
     if (animating)
-        phase_ = (phase_ + 1) % settings::GEM_FRAME_MAX;
-    return baseFrame() + phase_;
+        phase_ = (phase_ + 1) % (end - base);
+    return base + phase_;
 }
 
 void ObjectClass::resetAnimation()
@@ -42,21 +43,22 @@ void ObjectClass::resetAnimation()
     phase_ = 0;
 }
 
-int ObjectClass::baseFrame() const
+ObjectClass::Frames ObjectClass::frames() const
 {
     switch (_type) {
     case settings::POWERUP_HORIZONTAL_EXPLODE:
-        return settings::POWERUP_HORIZONTAL_EXPLODE_FRAME_START;
+        return {settings::POWERUP_HORIZONTAL_EXPLODE_FRAME_START, settings::POWERUP_HORIZONTAL_EXPLODE_FRAME_END};
     case settings::POWERUP_VERTICAL_EXPLODE:
-        return settings::POWERUP_VERTICAL_EXPLODE_FRAME_START;
+        return {settings::POWERUP_VERTICAL_EXPLODE_FRAME_START, settings::POWERUP_VERTICAL_EXPLODE_FRAME_END};
     case settings::POWERUP_SQUARE_EXPLODE:
-        return settings::POWERUP_SQUARE_EXPLODE_FRAME_START;
+        return {settings::POWERUP_SQUARE_EXPLODE_FRAME_START, settings::POWERUP_SQUARE_EXPLODE_FRAME_END};
     case settings::POWERUP_X_EXPLODE:
-        return settings::POWERUP_CROSS_EXPLODE_FRAME_START;
+        return {settings::POWERUP_CROSS_EXPLODE_FRAME_START, settings::POWERUP_CROSS_EXPLODE_FRAME_END};
     case settings::GEM:
         break;
     }
-    return _subtype == 0 ? settings::GEM_FRAME_START : 10 * _subtype;
+    const int base = _subtype == 0 ? settings::GEM_FRAME_START : 10 * _subtype;
+    return {base, base + settings::GEM_FRAME_MAX};
 }
 
 PieceRef::PieceRef(ObjectClass* piece)

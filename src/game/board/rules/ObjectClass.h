@@ -46,7 +46,13 @@ public:
     rt::Point renderPoint;
 
 private:
-    int baseFrame() const;
+    struct Frames
+    {
+        int base;
+        int end;
+    };
+
+    Frames frames() const;
 
     int _originalbasex = 0;
     int _originalbasey = 0;

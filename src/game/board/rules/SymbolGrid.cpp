@@ -18,7 +18,7 @@ char letterOf(const ObjectClass* piece)
 SymbolGrid::SymbolGrid(const Board& board) : columns_(board.grid.GRID_X_SIZE), rows_(board.grid.GRID_Y_SIZE)
 {
     for (const Cell cell : board.grid.cells())
-        letters_ += letterOf(board.findItemAtLoc(cell));
+        allGridArray_ += letterOf(board.findItemAtLoc(cell));
 }
 
 std::optional<SymbolGrid::Line> SymbolGrid::firstRun() const
@@ -44,7 +44,7 @@ char SymbolGrid::checkMoves(Cell from, Cell to)
 
 std::optional<SymbolGrid::Line> SymbolGrid::checkForAvailableMoves(const Line& line) const
 {
-    const char* letters = &letters_[indexOf(line.first)];
+    const char* letters = &allGridArray_[indexOf(line.first)];
     const int stride = indexOf(line.step);
     for (int start = 0, end = 0; start < line.length; start = end) {
         const char letter = letters[start * stride];

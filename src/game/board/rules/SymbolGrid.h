@@ -25,7 +25,7 @@ public:
 
     explicit SymbolGrid(const Board& board);
 
-    char& operator[](Cell cell) { return letters_[indexOf(cell)]; }
+    char& operator[](Cell cell) { return allGridArray_[indexOf(cell)]; }
 
     /// The first run of three or more, looking along the rows from the top and then down the columns from the left.
     std::optional<Line> firstRun() const;
@@ -39,7 +39,7 @@ private:
 
     int columns_;
     int rows_;
-    std::string letters_;
+    std::string allGridArray_;
 };
 
 } // namespace game

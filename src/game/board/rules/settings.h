@@ -39,13 +39,17 @@ struct settings
     };
     static constexpr int POWERUP_KINDS = 4;
 
-    /// Frames of the pieces' art. Every animation is as long as a gem's.
+    /// Frames of the pieces' art. An animation wraps on reaching its end frame, which is never shown.
     static constexpr int GEM_FRAME_START = 1;
     static constexpr int GEM_FRAME_MAX = 9;
     static constexpr int POWERUP_SQUARE_EXPLODE_FRAME_START = 100;
+    static constexpr int POWERUP_SQUARE_EXPLODE_FRAME_END = 109;
     static constexpr int POWERUP_HORIZONTAL_EXPLODE_FRAME_START = 110;
+    static constexpr int POWERUP_HORIZONTAL_EXPLODE_FRAME_END = 119;
     static constexpr int POWERUP_VERTICAL_EXPLODE_FRAME_START = 120;
+    static constexpr int POWERUP_VERTICAL_EXPLODE_FRAME_END = 129;
     static constexpr int POWERUP_CROSS_EXPLODE_FRAME_START = 130;
+    static constexpr int POWERUP_CROSS_EXPLODE_FRAME_END = 139;
 
     enum State {
         /// No level is on the screen.

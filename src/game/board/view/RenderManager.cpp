@@ -6,6 +6,7 @@
 #include "runtime/display/Picture.h"
 #include "runtime/modules/ModuleEntry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -38,7 +39,7 @@ void RenderManager::placeGrid(const settings& grid)
 void RenderManager::reset(int level)
 {
     background_->showFrame(locationOf(level));
-    particles_.killAllParticles();
+    particleManagerRef_.killAllParticles();
     pointsItemsArray_.clear();
     view_->clear();
     if (level == 1 && !firstPlayHelp_)
@@ -56,7 +57,7 @@ void RenderManager::renderGame(const Board& board)
         next.pieces.push_back({art, {std::trunc(centre.x) - HALF, std::trunc(centre.y) - HALF, SIDE, SIDE}});
     }
 
-    particles_.manageParticles(next.particles);
+    particleManagerRef_.manageParticles(next.particles);
 
     for (pointsItem& label : pointsItemsArray_)
         label.manage();
@@ -72,13 +73,13 @@ void RenderManager::particleEffect(ParticleSettings::Effect effectType, int x, i
     y += PARTICLE_INSET;
     switch (effectType) {
     case ParticleSettings::PARTICLE_GEM_EXPLODE:
-        particles_.createParticles(x, y, 2, ParticleSettings::P_GEM_EXPLODE, subtype);
+        particleManagerRef_.createParticles(x, y, 2, ParticleSettings::P_GEM_EXPLODE, subtype);
         break;
     case ParticleSettings::PARTICLE_GEM_HIGHLIGHT:
-        particles_.createParticles(x, y, 1, ParticleSettings::P_WANDERING);
+        particleManagerRef_.createParticles(x, y, 1, ParticleSettings::P_WANDERING);
         break;
     case ParticleSettings::PARTICLE_GEM_END_LEVEL_EXPLODE:
-        particles_.createParticles(x, y, 4, ParticleSettings::P_WANDERING);
+        particleManagerRef_.createParticles(x, y, 4, ParticleSettings::P_WANDERING);
         break;
     }
 }
@@ -103,12 +104,14 @@ void RenderManager::showFirstMove(Cell cell)
     firstHighlight_->tween({.seconds = 0.5, .alpha = 1});
 }
 
-void RenderManager::showSecondMove(Cell cell)
+bool RenderManager::showSecondMove(Cell cell)
 {
-    if (cell == firstMove_)
-        secondHighlight_->setVisible(false);
-    else
+    const bool beside = std::ranges::any_of(NEIGHBOURS, [&](Cell step) { return firstMove_ + step == cell; });
+    if (beside)
         showHighlight(*secondHighlight_, cell);
+    else
+        secondHighlight_->setVisible(false);
+    return beside;
 }
 
 void RenderManager::hideMouseMoves()
@@ -152,15 +155,19 @@ void RenderManager::showFirstPlayHelp()
     firstPlayHelp_->addTween({.seconds = 0.7, .delay = 1, .y = MIDDLE});
     firstPlayHelp_->addTween(
         {.seconds = 0.7, .delay = 8, .alpha = 0.05, .onComplete = [this] { removeFirstPlayHelp(); }});
-    helpClick_ = firstPlayHelp_->addEventListener(rt::PointerEvent::CLICK, [this] { removeFirstPlayHelp(); });
+    helpClick_ = firstPlayHelp_->addEventListener(rt::PointerEvent::CLICK, [this] { clickFirstPlayHelpAway(); });
+}
+
+void RenderManager::clickFirstPlayHelpAway()
+{
+    firstPlayHelp_->stopTweens();
+    removeFirstPlayHelp();
 }
 
 void RenderManager::removeFirstPlayHelp()
 {
     helpClick_.cancel();
-    const std::shared_ptr<rt::Clip> help = std::exchange(firstPlayHelp_, nullptr);
-    help->stopTweens();
-    help->removeFromParent();
+    std::exchange(firstPlayHelp_, nullptr)->removeFromParent();
     onHelpRemoved_();
 }
 

@@ -9,7 +9,7 @@ namespace game {
 
 /// Shows the board. From back to front: the location, the backing panel, the pieces with their particles and labels,
 /// the two highlights of a drag, the HUD and, over level 1, the help.
-class RenderManager final : public rt::Container
+class RenderManager final : public rt::Container, public rt::Singleton<RenderManager>
 {
 public:
     explicit RenderManager(rt::Action onHelpRemoved);
@@ -30,8 +30,8 @@ public:
     void displayPoints(double x, double y, std::string text);
 
     void showFirstMove(Cell cell);
-    /// Hides the second highlight when `cell` is the first one's.
-    void showSecondMove(Cell cell);
+    /// False, and hidden, unless `cell` is a neighbour of the first highlight's.
+    bool showSecondMove(Cell cell);
     void hideMouseMoves();
 
     void displayMsg(std::string_view text) { hud_.displayMsg(text); }
@@ -45,6 +45,7 @@ private:
     std::shared_ptr<rt::Clip> addHighlight(int look, std::string name);
     void showHighlight(rt::Node& highlight, Cell cell);
     void showFirstPlayHelp();
+    void clickFirstPlayHelpAway();
     void removeFirstPlayHelp();
 
     std::shared_ptr<rt::Clip> background_;
@@ -59,7 +60,7 @@ private:
 
     settings grid_;
     Cell firstMove_;
-    particleManagerClass particles_;
+    particleManagerClass particleManagerRef_;
     std::vector<pointsItem> pointsItemsArray_;
 };
 

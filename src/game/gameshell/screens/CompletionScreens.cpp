@@ -13,7 +13,7 @@ CompletionScreen::CompletionScreen(const rt::Blueprint& blueprint, std::string_v
     : Clip(blueprint), submitButton_(child(submitButtonName))
 {
     presses_ = Broadcaster::addEventListener(ButtonEvent::DOWN, [this](const ButtonEvent& event) {
-        if (event.name == submitButton_.name())
+        if (event.data.name == submitButton_.name())
             submit();
     });
 }

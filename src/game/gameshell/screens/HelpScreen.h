@@ -12,6 +12,8 @@ public:
     explicit HelpScreen(const rt::Blueprint& blueprint);
 
 private:
+    void restart() { pager_.popArrowsIn(); }
+
     rt::Clip& helpPage_;
     Pager pager_;
     rt::Subscription openings_;

@@ -30,6 +30,18 @@ constexpr ButtonLook CURRENT{1, 1.3, 1, "textBox1"};
 constexpr ButtonLook COMPLETED{2, 0.75, 1, "textBox2"};
 constexpr ButtonLook LOCKED{3, 0.6, 0.6, ""};
 
+void clickLevelHandler(int level)
+{
+    playClick();
+    startLevel(level);
+}
+
+/// Opens a button to clicks.
+void setupLevelBtn(rt::Clip& button, int level)
+{
+    onClick(button, [level] { clickLevelHandler(level); });
+}
+
 } // namespace
 
 LevelChooserScreen::LevelChooserScreen(const rt::Blueprint& blueprint)
@@ -37,7 +49,8 @@ LevelChooserScreen::LevelChooserScreen(const rt::Blueprint& blueprint)
                               [this] { checkForLevelsHandler(); }),
       openings_(Broadcaster::addEventListener(GameShellEvents::SHOW_LEVEL_CHOOSER, [this] { setup(); }))
 {
-    onClick(child<Clip>("nextBTN"), [this] { pager_.turn(1); });
+    onClick(child<Clip>("nextBTN"), [this] { pager_.clickNextHandler(); });
+    addEventListener(REMOVED_FROM_STAGE, [this] { cleanup(); }).detach();
 }
 
 void LevelChooserScreen::setup()
@@ -49,9 +62,9 @@ void LevelChooserScreen::setup()
 
     // By way of the empty frame, so that even the page of the last visit gets new buttons.
     showFrame(EMPTY_FRAME);
+    pager_.popArrowsIn();
     showFrame(locationOf(nextLevel));
     checkForLevelsHandler();
-    pager_.popArrowsIn();
 }
 
 void LevelChooserScreen::checkForLevelsHandler()
@@ -60,11 +73,11 @@ void LevelChooserScreen::checkForLevelsHandler()
     child<Clip>("bg").showFrame(location);
     for (int place = 1; place <= LEVELS_PER_LOCATION; ++place) {
         const int level = (location - 1) * LEVELS_PER_LOCATION + place;
-        setupLevelBtn(child<Clip>("levelButton" + std::to_string(level)), level);
+        showLevel(child<Clip>("levelButton" + std::to_string(level)), level);
     }
 }
 
-void LevelChooserScreen::setupLevelBtn(rt::Clip& button, int level) const
+void LevelChooserScreen::showLevel(rt::Clip& button, int level) const
 {
     const ButtonLook& look = level == levelsUnlocked_ ? CURRENT : level < levelsUnlocked_ ? COMPLETED : LOCKED;
     button.showFrame(look.frame);
@@ -77,12 +90,13 @@ void LevelChooserScreen::setupLevelBtn(rt::Clip& button, int level) const
     }
     showStars(button, savedData().getInteger(keys::earnedStars(level)));
 
-    if (level <= levelsUnlocked_) {
-        onClick(button, [level] {
-            playClick();
-            startLevel(level);
-        });
-    }
+    if (level <= levelsUnlocked_)
+        setupLevelBtn(button, level);
+}
+
+void LevelChooserScreen::cleanup()
+{
+    child<rt::Container>("levelChooserHolder").removeChildren();
 }
 
 } // namespace game

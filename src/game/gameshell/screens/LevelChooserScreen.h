@@ -14,7 +14,8 @@ public:
 private:
     void setup();
     void checkForLevelsHandler();
-    void setupLevelBtn(rt::Clip& button, int level) const;
+    void showLevel(rt::Clip& button, int level) const;
+    void cleanup();
 
     Pager pager_;
     /// The highest level that is open, as of the last opening.

@@ -4,7 +4,7 @@
 
 namespace game {
 
-void LevelCompleteMessage::popUp(const LevelResult& result, rt::Point center)
+void LevelCompleteMessage::popUp(const LevelData& result, rt::Point center)
 {
     child<rt::TextField>("textBox").setText("LEVEL " + std::to_string(result.levelNum) + " COMPLETE");
     showStars(*this, result.starNum);

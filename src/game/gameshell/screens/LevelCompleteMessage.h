@@ -12,7 +12,7 @@ public:
     using Clip::Clip;
 
     /// Fills it in and lets it spring up around `center`.
-    void popUp(const LevelResult& result, rt::Point center);
+    void popUp(const LevelData& result, rt::Point center);
 };
 
 } // namespace game

@@ -27,11 +27,12 @@ void continueToNextLevel()
         return;
     }
     const int level = lastLevel + 1;
-    if (level == JOURNEY_LEVEL && !savedData().getFlag(keys::JOURNEY_CONTINUED)) {
-        savedData().setData(keys::JOURNEY_CONTINUED, true);
-        Broadcaster::broadcast(GeneralEvents::SHOW_MEDALSNOTIFICATION);
-    }
-    startLevel(level);
+    startLevel(level, [level] {
+        if (level == JOURNEY_LEVEL && !savedData().getFlag(keys::JOURNEY_CONTINUED)) {
+            savedData().setData(keys::JOURNEY_CONTINUED, true);
+            Broadcaster::broadcast(GeneralEvents::SHOW_MEDALSNOTIFICATION);
+        }
+    });
 }
 
 /// Opens the address that a property of the manifest holds, if it holds one.
@@ -71,7 +72,7 @@ constexpr ButtonAction BUTTON_ACTIONS[] = {
 void btnDownHandler(const ButtonEvent& event)
 {
     for (const ButtonAction& action : BUTTON_ACTIONS) {
-        if (action.name == event.name)
+        if (action.name == event.data.name)
             action.run();
     }
 }
@@ -81,6 +82,7 @@ void btnDownHandler(const ButtonEvent& event)
 MainMenu::MainMenu(const rt::Blueprint& blueprint)
     : Clip(blueprint), presses_(Broadcaster::addEventListener(ButtonEvent::DOWN, btnDownHandler))
 {
+    restart();
 }
 
 void MainMenu::restart()

@@ -19,6 +19,7 @@ MedalsScreen::MedalsScreen(const rt::Blueprint& blueprint)
              [this] { medalCheck(); }),
       openings_(Broadcaster::addEventListener(GameShellEvents::GO_MEDALS_SCREEN, [this] { restart(); }))
 {
+    restart();
 }
 
 void MedalsScreen::restart()

@@ -98,14 +98,16 @@ void BaseControls::stayInLevel()
 
 void BaseControls::revealMedalsNotification()
 {
-    rt::Node& banner = medalsNotification_;
-    const auto hide = [&banner] { banner.setVisible(false); };
-    const auto fadeOut = [&banner, hide] { banner.tween({.seconds = 1, .delay = 3, .alpha = 0, .onComplete = hide}); };
-
-    banner.setVisible(true);
-    banner.setAlpha(0);
-    banner.tween({.seconds = 1, .alpha = 1, .onComplete = fadeOut});
+    medalsNotification_.setVisible(true);
+    medalsNotification_.setAlpha(0);
+    medalsNotification_.tween({.seconds = 1, .alpha = 1, .onComplete = [this] { alphaMedalsNotification(); }});
     soundManager::playSound("medal.wav");
+}
+
+void BaseControls::alphaMedalsNotification()
+{
+    medalsNotification_.tween(
+        {.seconds = 1, .delay = 3, .alpha = 0, .onComplete = [this] { hideMedalsNotification(); }});
 }
 
 } // namespace game

@@ -23,13 +23,15 @@ private:
     void leaveLevel();
     void stayInLevel();
     void revealMedalsNotification();
+    void alphaMedalsNotification();
+    void hideMedalsNotification() { medalsNotification_.setVisible(false); }
 
     SoundSwitches switches_;
     rt::Clip& homeBtn_;
     rt::Clip& backToMenuMsg_;
     rt::Clip& quitMsg_;
     rt::Node& medalsNotification_;
-    bool gameIsRunning_ = false;
+    bool gameIsRunning_ = true;
     rt::Subscriptions subscriptions_;
 };
 

@@ -8,8 +8,8 @@ namespace game {
 Pager::Pager(rt::Clip& pages, int pageCount, rt::Clip& previous, rt::Clip& next, rt::Action onTurn)
     : pages_(pages), pageCount_(pageCount), previous_(previous), next_(next), onTurn_(std::move(onTurn))
 {
-    onClick(previous_, [this] { turn(-1); });
-    onClick(next_, [this] { turn(1); });
+    onClick(previous_, [this] { clickPrevHandler(); });
+    onClick(next_, [this] { clickNextHandler(); });
 }
 
 void Pager::turn(int step)

@@ -13,12 +13,14 @@ public:
     Pager(const Pager&) = delete;
     Pager& operator=(const Pager&) = delete;
 
-    /// By 1 or -1.
-    void turn(int step);
+    void clickNextHandler() { turn(1); }
+    void clickPrevHandler() { turn(-1); }
     /// Both arrows vanish and spring back, as they do at every turn.
     void popArrowsIn();
 
 private:
+    void turn(int step);
+
     rt::Clip& pages_;
     int pageCount_;
     rt::Clip& previous_;
