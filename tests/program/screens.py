@@ -10,5 +10,5 @@ SWAPS = [(a, b) for a, b in itertools.combinations(CELLS, 2) if max(abs(a[0] - b
 
 
 def first_level_of(location):
-    """On the chooser's page, every second of which is upside down."""
-    return (206, 510) if location % 2 else (206, 210)
+    """On the chooser's page, where some paths begin further right."""
+    return (428, 530) if location in (3, 6, 14, 16) else (172, 530)

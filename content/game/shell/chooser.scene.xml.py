@@ -1,25 +1,28 @@
 """The level chooser: a page of ten lily pads for each location, and a last frame without a page."""
 
+import itertools
 import math
 
 from kit import tag
 from layout import box, cell, clip, heading, image, scene, text
 
+# The places of the ten pads. All lie below the horizon, on water that the locations leave open.
+WIDE = [(146, 530), (292, 510), (438, 532), (584, 510), (730, 532), (870, 500),
+        (796, 392), (650, 360), (502, 392), (356, 360)]
+HOOK = [(200, 532), (354, 518), (506, 532), (660, 512), (815, 526),
+        (800, 402), (682, 346), (556, 396), (436, 342), (346, 416)]
+# For those whose landmark takes the left of the water.
+SNAKE = [(428, 532), (578, 532), (728, 532), (872, 512), (790, 428), (640, 432), (490, 428),
+         (548, 332), (690, 334), (830, 332)]
+
 LOCATIONS = [
-    "Reed Shore", "Lily Pond", "Willow Bend", "Firefly Hollow", "Mushroom Ring", "Old Boardwalk", "Heron Flats",
-    "Stilt Hut", "Sunken Ruins", "Rain Fen", "Cypress Maze", "Frozen Mere", "Crystal Grotto", "Aurora Bog",
-    "Moon Pool", "The Great Bloom",
+    ("Reed Shore", HOOK), ("Lily Pond", WIDE), ("Willow Bend", SNAKE), ("Firefly Hollow", HOOK),
+    ("Mushroom Ring", WIDE), ("Old Boardwalk", SNAKE), ("Heron Flats", HOOK), ("Stilt Hut", WIDE),
+    ("Sunken Ruins", WIDE), ("Rain Fen", HOOK), ("Cypress Maze", WIDE), ("Frozen Mere", HOOK),
+    ("Crystal Grotto", HOOK), ("Aurora Bog", SNAKE), ("Moon Pool", WIDE), ("The Great Bloom", SNAKE),
 ]
 
 MIDDLE = 360
-
-# The places of the ten pads. The vine that leaves a pad bows to its left (1) or to its right (-1).
-ROUTES = [
-    [(205, 505, -1), (415, 520, 1), (630, 520, -1), (810, 430, -1), (625, 362, 1),
-     (405, 355, 1), (214, 288, 1), (395, 202, -1), (610, 205, 1), (818, 212, 0)],
-    [(208, 515, 1), (215, 345, 1), (305, 202, 1), (490, 235, -1), (410, 385, -1),
-     (520, 520, -1), (710, 500, -1), (620, 350, 1), (700, 202, 1), (815, 345, 0)],
-]
 
 
 def pad(look):
@@ -47,15 +50,12 @@ def vine(start, end, bow):
                  rotation=math.degrees(math.atan2(y2 - y1, x2 - x1)))
 
 
-def page(index, location):
-    """Each route serves two pages, the second time upside down."""
-    route = ROUTES[index // 2 % len(ROUTES)]
-    flip = -1 if index % 2 else 1
-    places = [(x, MIDDLE + flip * (y - MIDDLE)) for x, y, _ in route]
+def page(index, location, places):
     first = 10 * index + 1
-    pads = (clip("levelIconClip", *place, name=f"levelButton{level}") for level, place in enumerate(places, first))
+    far_to_near = sorted(enumerate(places, first), key=lambda entry: entry[1][1])
+    pads = (clip("levelIconClip", *place, name=f"levelButton{level}") for level, place in far_to_near)
     return tag("frame",
-               *(vine(start, end, flip * bow) for start, end, (_, _, bow) in zip(places, places[1:], route)),
+               *(vine(start, end, bow) for start, end, bow in zip(places, places[1:], itertools.cycle((1, -1)))),
                *(image("shell/art/pool.png", x, y + 4) for x, y in places),
                box(512, 96, 200, 44, radius=14, fill="#0b1626e6", stroke="#f2c14e90", strokeWidth=1.5),
                text(f"Levels {first} – {first + 9}", "shellLabel", 512, 102, 190, 28, size=19, color="#fff6d8"),
@@ -70,7 +70,7 @@ scene(
         clip("LOCATIONBACKGROUNDS", 0, 600, name="bg"),
         clip("sceneBackClip", name="sceneBack", pointer="false"),
         tag("group", name="levelChooserHolder"),
-        *(page(index, location) for index, location in enumerate(LOCATIONS)),
+        *(page(index, *location) for index, location in enumerate(LOCATIONS)),
         tag("frame"),
         clip("previousArrow", 70, MIDDLE, name="prevLoc", hand="true"),
         clip("nextArrow", 954, MIDDLE, name="nextLoc", hand="true"),

@@ -1,9 +1,9 @@
-"""The water that a lily pad floats on, which keeps even a faded pad clear against any location."""
+"""The shadow and ripples around a lily pad, which keep even a faded pad clear against any location."""
 
-from kit import INK, ellipse, linear, picture, radial, shadowed
+from kit import ellipse, linear, picture, radial
 
-picture(132, 100,
-        shadowed(ellipse(0, 0, 58, 41, radial("#0a2438", "#0d3850", "#1d7890"), INK, 2), drop=2, soft=2.4),
-        ellipse(0, 0, 56, 39, stroke=linear("#d8fbff", "#4fb8c8"), line=2),
-        ellipse(0, 1, 48, 33, stroke="#aef3f0", line=1, opacity=0.45, stroke_dasharray="46 9 18 12"),
+picture(140, 104,
+        ellipse(0, 0, 62, 44, radial((0, "#0a2438"), (0.66, "#0b3048e8"), (1, "#12566e00"))),
+        ellipse(0, 1, 56, 39, stroke=linear("#e8fdffb0", "#aef3f070"), line=1.5, stroke_dasharray="70 8 26 10"),
+        ellipse(0, 2, 65, 46, stroke="#d8fbff", line=1, opacity=0.3, stroke_dasharray="46 14 22 20"),
         centred=True)
