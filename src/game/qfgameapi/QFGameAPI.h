@@ -65,13 +65,13 @@ public:
     // Commands.
     static void log(std::string_view message) { send(protocol::CMD_LOG, {message}); }
     static void setFrameRate(double frameRate) { send(protocol::CMD_SET_FRAME_RATE, {frameRate}); }
-    static void setStageQuality(std::string_view quality) { send(protocol::CMD_SET_STAGE_QUALITY, {quality}); }
+    static void setStageQuality(std::string_view stageQuality) { send(protocol::CMD_SET_STAGE_QUALITY, {stageQuality}); }
     static void changeProfile() { send(protocol::CMD_CHANGE_PROFILE); }
-    static void openAppPurchasePage(std::string_view package) { send(protocol::CMD_OPEN_APP_PURCHASE_PAGE, {package}); }
+    static void openAppPurchasePage(std::string_view packageName) { getInstance().openAppPurchagePage(packageName); }
     static void showAd(double xPos, double yPos) { send(protocol::CMD_SHOW_AD, {xPos, yPos}); }
     static void removeAd() { send(protocol::CMD_REMOVE_AD); }
     static void showNextAd() { send(protocol::CMD_SHOW_NEXT_AD); }
-    static void customCommand(std::string_view command) { send(protocol::CMD_CUSTOM_COMMAND, {command}); }
+    static void customCommand(std::string_view cCommand) { send(protocol::CMD_CUSTOM_COMMAND, {cCommand}); }
     static void showMoreGames() { send(protocol::CMD_SHOW_MORE_GAMES); }
     static void requestPause() { send(protocol::CMD_PAUSE_GAME); }
     static void requestResume() { send(protocol::CMD_RESUME_GAME); }
@@ -80,6 +80,8 @@ public:
     /// Throws `std::invalid_argument` unless `type` is one of the three stat types.
     void submitStat(std::string_view name, int value, bool displayLeaderboard = true,
                     std::string_view type = STAT_TYPE_MAX);
+    /// Games call it by this spelling.
+    void openAppPurchagePage(std::string_view package) { send(protocol::CMD_OPEN_APP_PURCHASE_PAGE, {package}); }
     void showLeaderboard(std::string_view name) { send(protocol::CMD_SHOW_LEADERBOARD, {name}); }
 
     // Direct calls.

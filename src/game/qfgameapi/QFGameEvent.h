@@ -29,6 +29,14 @@ public:
 
     explicit QFGameEvent(Type type) : Event(type) {}
 
+    /// A new event of the same type, which has not been sent.
+    QFGameEvent clone() const { return QFGameEvent(Type{type()}); }
+
+    std::string toString() const
+    {
+        return "[QFGameEvent type=\"" + type() + "\" bubbles=false cancelable=false eventPhase=" + std::to_string(static_cast<int>(phase())) + "]";
+    }
+
     /// Never filled in: the name is `QFGameAPI::platform()`.
     std::optional<std::string> platform;
 };

@@ -45,7 +45,7 @@ AppController::AppController(AppContext& context) : context_(context), gameWrapp
 
 void AppController::openTestConsole()
 {
-    harness_.createConsole({std::make_shared<InlineCommand>("Simulate Back Button", [this] { simulateBackButton(); })});
+    harness_.createConsole({std::make_shared<InlineCommand>("Simulate Back Button", &AppController::simulateBackButton, this)});
     log = Log([this](const std::string& message, int level) { harness_.log(message, level); });
     gameWrapper_.log = log;
 }
@@ -107,15 +107,20 @@ void AppController::onActivate()
 void AppController::showResumeOverlay()
 {
     log("showing 'tap to resume' overlay");
-    if (!resumeOverlay_)
-        resumeOverlay_ = std::make_shared<ResumeOverlay>([this] { activateGame(); });
-    rt::stage().addChild(resumeOverlay_.get());
+    if (!resumeOverlaySprite_)
+        createTapToResumeOverlay();
+    rt::stage().addChild(resumeOverlaySprite_.get());
+}
+
+void AppController::createTapToResumeOverlay()
+{
+    resumeOverlaySprite_ = std::make_shared<ResumeOverlay>([this] { activateGame(); });
 }
 
 void AppController::activateGame()
 {
     log("sending resume commmand to game");
-    resumeOverlay_->removeFromParent();
+    resumeOverlaySprite_->removeFromParent();
     notifyGame(protocol::CONTAINER_GAME_RESUMED);
 }
 
@@ -174,7 +179,7 @@ void AppController::showMoreGames(const std::string&, const std::string& newBase
             return;
         textDebug("Hua not active.  Showing regular more games.");
     }
-    const auto closeCmd = std::make_shared<InlineCommand>("Close", [this] { closeMoreGames(); });
+    const auto closeCmd = std::make_shared<InlineCommand>("Close", &AppController::closeMoreGames, this);
     moreGamesShim_ =
         std::make_shared<MoreGamesShim>(stageRect(), closeCmd, context_, ALSettings::applicationId(), newBaseUrl);
     rt::stage().addChild(moreGamesShim_.get());

@@ -51,6 +51,7 @@ private:
     void onDeactivate();
     void onActivate();
     void showResumeOverlay();
+    void createTapToResumeOverlay();
     void activateGame();
 
     AppContext& context_;
@@ -59,7 +60,7 @@ private:
     GameWrapper gameWrapper_;
     bool isStageActive_ = true;
     OwnedNode<MoreGamesShim> moreGamesShim_;
-    OwnedNode<ResumeOverlay> resumeOverlay_;
+    OwnedNode<ResumeOverlay> resumeOverlaySprite_;
     rt::Timer resumeDelay_;
     rt::Subscriptions listeners_;
 };

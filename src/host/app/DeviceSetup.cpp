@@ -3,6 +3,7 @@
 #include "host/bridges/AudioEnhancement.h"
 #include "host/bridges/LocalNotifications.h"
 #include "host/bridges/RatingPrompt.h"
+#include "host/bridges/WrapperTools.h"
 #include "host/core/ALSettings.h"
 #include "host/ui/FailureGuard.h"
 #include "runtime/data/Json.h"
@@ -19,6 +20,11 @@ void onNotification(const rt::StatusEvent& event)
 }
 
 } // namespace
+
+void deviceLog(std::string_view line)
+{
+    WrapperTools::logDebug("QFGameWrapper", line);
+}
 
 void setUpRatingPrompt()
 {

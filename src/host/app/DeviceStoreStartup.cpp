@@ -1,7 +1,7 @@
 #include "host/app/DeviceStoreStartup.h"
 
+#include "host/app/DeviceSetup.h"
 #include "host/bridges/Kivo.h"
-#include "host/bridges/WrapperTools.h"
 #include "host/core/ALSettings.h"
 #include "host/core/WrapperSlots.h"
 #include "host/promotion/overlays/OverlayManager.h"
@@ -45,7 +45,7 @@ void raiseMessage(rt::LocalStore& data)
 
 } // namespace
 
-DeviceStoreStartup::DeviceStoreStartup()
+void DeviceStoreStartup::startDSO()
 {
     const std::optional<std::string> context = ALSettings::getSetting("ctx");
     textDebug("Starting DSO with context:" + rt::orNull(context));
@@ -54,7 +54,7 @@ DeviceStoreStartup::DeviceStoreStartup()
 
     const std::string kivo = rt::orNull(Kivo::getKivo());
     textDebug("kivo:" + kivo);
-    WrapperTools::logDebug("QFGameWrapper", "kivo:" + kivo);
+    deviceLog("kivo:" + kivo);
     DeviceSharedObject& store =
         DeviceSharedObject::prefetch(kivo, rt::orNull(Kivo::getPackageName()), context.value_or(""));
 

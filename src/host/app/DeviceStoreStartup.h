@@ -13,8 +13,8 @@ namespace host {
 class DeviceStoreStartup
 {
 public:
-    DeviceStoreStartup();
-
+    /// Does nothing but log when setting `dso` is "skip".
+    void startDSO();
     /// For the end of the delayed start-up.
     void release(GameWrapper& container);
 

@@ -7,11 +7,16 @@
 
 namespace host {
 
+bool connectorPromotes()
+{
+    return ALSettings::has("vzl") && ALSettings::is("ctx", "googleplay");
+}
+
 void setUpPromotion()
 {
     // With or without overlays, so that it outlives the controller, which tells it of every state.
     wrapper().ensure<OverlayManager>();
-    if (ALSettings::has("vzl") && ALSettings::is("ctx", "googleplay")) {
+    if (connectorPromotes()) {
         textDebug("Skipping overlays, using pallix");
     } else if (ALSettings::has("ovr")) {
         textDebug("Setting up game overlays");

@@ -26,15 +26,6 @@
 
 namespace host {
 
-namespace {
-
-void deviceLog(std::string_view line)
-{
-    WrapperTools::logDebug("QFGameWrapper", line);
-}
-
-} // namespace
-
 QFGameWrapper::QFGameWrapper()
 {
     own<WrapperTools>();
@@ -60,9 +51,14 @@ void QFGameWrapper::textDebug(const std::string& text)
     if (!showDebug_)
         return;
     if (!debugPanel_)
-        debugPanel_ = add<DebugPanel>();
+        setupTextDebug();
     rt::print("[DEBUG] " + text);
     debugPanel_->addLine(text);
+}
+
+void QFGameWrapper::setupTextDebug()
+{
+    debugPanel_ = add<DebugPanel>();
 }
 
 void QFGameWrapper::init()
@@ -96,7 +92,7 @@ void QFGameWrapper::immediateStartup()
     deviceLog("immediateStartup()");
     sessionId = rt::clock().millisecondsSinceEpoch();
 
-    deviceStore_.emplace();
+    deviceStore_.startDSO();
     setContext();
     setupImmediateAdNetworks();
 
@@ -119,15 +115,21 @@ void QFGameWrapper::delayedStartup()
     setUpRatingPrompt();
     if (const auto variables = ALSettings::getSetting("var"))
         GameConfig::loadVariables(*variables);
+    showGameStartAd = ALSettings::is("gsa", "true");
+    show3rdPartyWithInternal = ALSettings::is("gas", "true");
     initialOrientation = DeviceOrientation::current();
     localNotifications_ = setUpLocalNotifications();
     scheduleTestNotification();
     ReferralExtension::run(ctx->getPlatformName());
 
-    readSwitches();
+    ctx->developer = ALSettings::getSetting("dev");
+    ctx->wrapperTapToResume = ALSettings::is("tap", "true");
+    textDebug(std::string("Tap to resume: ") + (ctx->wrapperTapToResume ? "true" : "false"));
     stageResizes_ = applyStageMode();
     rt::application().setKeepAwake(true);
     applyQuality();
+    ctx->skipSplash = ALSettings::is("spl", "false");
+
     startStatistics();
     setUpPromotion();
 
@@ -142,17 +144,7 @@ void QFGameWrapper::delayedStartup()
     textDebug("Fully Initialized.");
     deviceLog("Fully Initialized.");
     controller()->start();
-    deviceStore_->release(controller()->gameWrapper());
-}
-
-void QFGameWrapper::readSwitches()
-{
-    showGameStartAd = ALSettings::is("gsa", "true");
-    show3rdPartyWithInternal = ALSettings::is("gas", "true");
-    ctx->developer = ALSettings::getSetting("dev");
-    ctx->skipSplash = ALSettings::is("spl", "false");
-    ctx->wrapperTapToResume = ALSettings::is("tap", "true");
-    textDebug(std::string("Tap to resume: ") + (ctx->wrapperTapToResume ? "true" : "false"));
+    deviceStore_.release(controller()->gameWrapper());
 }
 
 void QFGameWrapper::startStatistics()

@@ -25,12 +25,12 @@ public:
     AppController* controller() const { return static_cast<AppController*>(appController); }
 
 private:
+    void setupTextDebug();
     void init();
     void showLoadingText();
     void immediateStartup();
     void setContext();
     void delayedStartup();
-    void readSwitches();
     void startStatistics();
     void createController();
 
@@ -39,7 +39,7 @@ private:
     std::shared_ptr<DebugPanel> debugPanel_;
     OwnedNode<rt::TextField> loadingText_;
     rt::Subscription arrival_;
-    std::optional<DeviceStoreStartup> deviceStore_;
+    DeviceStoreStartup deviceStore_;
     rt::Timer startupDelay_;
     rt::Subscription stageResizes_;
     rt::Subscriptions localNotifications_;

@@ -14,10 +14,10 @@ ResumeOverlay::ResumeOverlay(rt::Action onTap)
 
     setName("resumeOverlay");
     add<rt::Shape>(rt::Rect{0, 0, size.width, size.height}, rt::Color{0xFFFFFF, 0.9});
-    const auto message =
+    const auto tMessage =
         add<rt::TextField>(rt::TextFormat{.font = "Arial", .size = 18, .align = rt::Align::Center}, MESSAGE_BOX);
-    message->setText("Tap to resume");
-    message->setPosition((size.width - MESSAGE_BOX.width) / 2, size.height / 2 - 10);
+    tMessage->setText("Tap to resume");
+    tMessage->setPosition((size.width - MESSAGE_BOX.width) / 2, size.height / 2 - 10);
     addEventListener(rt::PointerEvent::CLICK, std::move(onTap)).detach();
 }
 

@@ -1,5 +1,6 @@
 #include "host/app/ServiceSetup.h"
 
+#include "host/app/PromotionSetup.h"
 #include "host/core/ALSettings.h"
 #include "host/services/QFNotifyExtension.h"
 #include "host/services/RemotePushManager.h"
@@ -30,8 +31,6 @@ void setUpGameServices(IGameWrapper& container)
     startProvider<SessionMService>("sem", "Error creating SessionMService");
     startProvider<GooglePlayGameService>("goo", "Error creating GooglePlayGameService");
     startProvider<AmazonGameCircleService>("agc", "Error creating AmazonGameCircleService");
-    // The container outlives the providers, and its game may still call it while it is shut down.
-    wrapper().own<rt::Subscription>([&container] { container.gameServicesAPI = nullptr; });
 }
 
 void setUpRemotePush()
@@ -46,7 +45,7 @@ void setUpPollChannels()
     textDebug("Notifications enabled:");
     for (const std::string& channel : ALSettings::getList("not")) {
         textDebug("Creating poll service for:" + channel);
-        if (ALSettings::has("vzl") && ALSettings::is("ctx", "googleplay")) {
+        if (connectorPromotes()) {
             textDebug("Using Pallix to notify channel:" + channel);
             continue;
         }

@@ -29,19 +29,19 @@ std::shared_ptr<rt::TextField> makeLogField()
 
 std::shared_ptr<rt::Container> makeControls(const std::vector<std::shared_ptr<ICommand>>& commands)
 {
-    auto controls = std::make_shared<rt::Container>();
-    const auto status = controls->add<rt::TextField>(INFO_FORMAT);
-    status->setText("Ready");
-    const double statusHeight = status->height();
-    status->setBox(rt::Rect{0, 0, CONTROLS_SIZE.width, statusHeight});
+    auto uiContainer = std::make_shared<rt::Container>();
+    const auto txtStatus = uiContainer->add<rt::TextField>(INFO_FORMAT);
+    txtStatus->setText("Ready");
+    const double statusHeight = txtStatus->height();
+    txtStatus->setBox(rt::Rect{0, 0, CONTROLS_SIZE.width, statusHeight});
 
     ButtonLayout row({0, statusHeight, CONTROLS_SIZE.width, CONTROLS_SIZE.height - statusHeight}, BUTTON_PADDING);
     for (const auto& command : commands)
         row.addButton(std::make_shared<SimpleButton>(command));
-    row.attach(*controls);
+    row.attach(*uiContainer);
     row.layout();
-    controls->setPosition(0, LOG_AREA.bottom());
-    return controls;
+    uiContainer->setPosition(0, LOG_AREA.bottom());
+    return uiContainer;
 }
 
 } // namespace

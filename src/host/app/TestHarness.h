@@ -17,6 +17,8 @@ public:
     void createConsole(const std::vector<std::shared_ptr<ICommand>>& commands);
     /// Any level but 0 is shown as an error.
     void log(const std::string& msg, int level = 0);
+    /// The console stays open for as long as the application runs.
+    void dispose() {}
 
 private:
     std::shared_ptr<rt::TextField> txtConsole_;

@@ -35,7 +35,7 @@ std::string hashDeviceText(std::string_view text)
     return id;
 }
 
-std::string uniqueDeviceText()
+std::string getUniqueID()
 {
     for (const rt::NetworkInterface& interface : rt::system().networkInterfaces()) {
         if (interface.active && !interface.hasParent)

@@ -10,6 +10,6 @@ std::string hashDeviceText(std::string_view text);
 
 /// A text that tells this device from others without native help: the hardware address of its first active network
 /// interface, or else a random text that is kept in the app storage.
-std::string uniqueDeviceText();
+std::string getUniqueID();
 
 } // namespace host

@@ -79,7 +79,7 @@ WrapperTools::Text WrapperTools::getLocaleCountry()
 std::string WrapperTools::getDeviceID()
 {
     const Text native = BRIDGE.tryCall("getAndroidID").value_or(rt::Value()).text();
-    return hashDeviceText(native ? *native : uniqueDeviceText());
+    return hashDeviceText(native ? *native : getUniqueID());
 }
 
 std::string WrapperTools::getAndroidID()

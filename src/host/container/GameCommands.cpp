@@ -60,8 +60,7 @@ void GameWrapper::handleCommand(const std::string& command, const std::string& g
     } else if (command == CMD_REMOVE_AD) {
         onRemoveAd();
     } else if (command == CMD_SHOW_NEXT_AD) {
-        if (inGameAd_)
-            inGameAd_->showNextAd();
+        onShowNextAd();
     } else if (command == CMD_CHANGE_PROFILE) {
         log("onChangeProfile function");
     } else if (command == CMD_OPEN_APP_PURCHASE_PAGE) {
@@ -101,9 +100,15 @@ void GameWrapper::onShowAd(int x, int y)
     // The game may have quit when it heard of the full-screen advert.
     if (!gameLoader)
         return;
-    inGameAd_.emplace(rt::stage(), context_, ALSettings::applicationId());
+    inGameAd_.emplace(rt::stage(), *context_, ALSettings::applicationId());
     inGameAd_->log = log;
     inGameAd_->loadAndShowAd(rt::toInt(x + std::round(gameLoader->x())), rt::toInt(y + std::round(gameLoader->y())));
+}
+
+void GameWrapper::onShowNextAd()
+{
+    if (inGameAd_)
+        inGameAd_->showNextAd();
 }
 
 void GameWrapper::onRemoveAd()

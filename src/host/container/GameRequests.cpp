@@ -1,11 +1,12 @@
 #include "host/ads/connector/RewardAdManagerPallix.h"
 #include "host/container/GameWrapper.h"
+#include "host/core/ALSettings.h"
+#include "host/core/StoreLinks.h"
 #include "host/core/WrapperSlots.h"
 #include "host/promotion/QuickLaunchManager.h"
 #include "host/promotion/overlays/OverlayManager.h"
 #include "host/services/QFGameDataAPI.h"
 #include "host/services/RetentionManager.h"
-#include "host/stores/DirectLinks.h"
 #include "protocol/Messages.h"
 #include "runtime/base/Text.h"
 
@@ -86,7 +87,7 @@ void GameWrapper::grantAchievement(std::string achievementId)
 
 bool GameWrapper::answerForTesting(const std::string& description)
 {
-    if (context_.platform != PlatformType::DESKTOP)
+    if (context_->platform != PlatformType::DESKTOP)
         return false;
     GameConfig::set("testingMessage", description);
     OverlayManager::checkOverlaysWithGameLocation("message");
@@ -96,23 +97,23 @@ bool GameWrapper::answerForTesting(const std::string& description)
 void GameWrapper::onOpenAppPurchasePage(const std::string& packageName)
 {
     logBoth("open app purchase with:" + packageName);
-    if (!context_.useMoreGames) {
+    if (!context_->useMoreGames) {
         appController_.showMoreGames();
         return;
     }
-    if (const AppPurchasePageLinks* link = context_.findDirectLink(packageName)) {
+    if (const AppPurchasePageLinks* link = context_->findDirectLink(packageName)) {
         QFGameDataAPI::logStat(QFGameDataAPI::STAT_OPEN_APP_PURCHASE_PAGE, packageName);
         textDebug("uri:" + link->url);
-        context_.urlHandler->handleURL(SimpleURL::parseString(link->url));
+        urlHandler_.handleURL(SimpleURL::parseString(link->url));
         return;
     }
     logBoth("Unable to determine link URL when trying to open app purchase page for: " + packageName);
-    if (context_.defaultDirectLink == AppContext::NO_LINK)
+    if (context_->defaultDirectLink == AppContext::NO_LINK)
         return;
     // An application id, which begins with "com.", lacks the prefix of its package.
-    const std::string link = context_.defaultDirectLink + (packageName.starts_with('c') ? "air." : "") + packageName;
+    const std::string link = context_->defaultDirectLink + (packageName.starts_with('c') ? "air." : "") + packageName;
     textDebug("Trying the default:" + link);
-    context_.urlHandler->handleURL(SimpleURL::parseString(link + referrerQuery()));
+    urlHandler_.handleURL(SimpleURL::parseString(link + referrerQuery(ALSettings::applicationId())));
 }
 
 } // namespace host

@@ -30,7 +30,7 @@ void setGpuLayer(protocol::GpuLayerClass* layer)
 } // namespace
 
 GameWrapper::GameWrapper(AppContext& context, IAppController& controller)
-    : context_(context), appController_(controller)
+    : context_(&context), urlHandler_(*context.urlHandler), appController_(controller)
 {
     addHostMethods(*this, controller);
     textDebug("Game Wrapper Created.");
@@ -39,6 +39,8 @@ GameWrapper::GameWrapper(AppContext& context, IAppController& controller)
 GameWrapper::~GameWrapper()
 {
     // First of all, so that the game cannot call into a host that is half gone.
+    if (apiProxy)
+        apiProxy->dispose();
     unloadModule();
 }
 
@@ -46,12 +48,13 @@ void GameWrapper::loadGame(const std::string& url)
 {
     textDebug("Loading game:" + url);
     gameURL = url;
-    if (context_.skipSplash) {
+    if (context_->skipSplash) {
         loadAndShowGame();
         return;
     }
     log("Init Container.");
     splash_.emplace(log, [this] {
+        splashComplete = true;
         splash_.reset();
         loadAndShowGame();
     });
@@ -75,7 +78,7 @@ void GameWrapper::loadAndShowGame()
     gameLoader->setVisible(false);
     rt::stage().addChildAt(gameLoader.get(), 0);
     textDebug("begin loading '" + *gameURL + "'");
-    gameLoader->loadContent(*gameURL, {.joinHostDomain = context_.platform == PlatformType::IOS});
+    gameLoader->loadContent(*gameURL, {.joinHostDomain = context_->platform == PlatformType::IOS});
 }
 
 void GameWrapper::onGameLoaded()
@@ -97,14 +100,14 @@ void GameWrapper::onGameLoaded()
     // The game runs inside each of these steps, and may quit there.
     apiProxy->tellGameAPIReady();
     if (apiProxy)
-        sendPlatformToGame();
+        sendPlatformToGame(*context_);
     if (apiProxy)
         showGame();
 }
 
 void GameWrapper::connect(protocol::GameApiClass& apiClass)
 {
-    apiClass.platform = context_.getPlatformName();
+    apiClass.platform = context_->getPlatformName();
     apiClass.playerName = "Guest";
     if (failureOf([&] { apiClass.setWrapperAPI(methods); }))
         logBoth("Outdated Client API used");
@@ -192,12 +195,13 @@ void GameWrapper::notifyGame(const std::string& event)
         apiProxy->notifyGame(event);
 }
 
-void GameWrapper::sendPlatformToGame()
+void GameWrapper::sendPlatformToGame(AppContext& context)
 {
     if (!apiProxy)
         throw std::logic_error("apiProxy is null");
-    log(context_.getPlatformName());
-    apiProxy->apiClass.platform = context_.getPlatformName();
+    context_ = &context;
+    log(context.getPlatformName());
+    apiProxy->apiClass.platform = context.getPlatformName();
     apiProxy->notifyGame(protocol::CMD_SET_PLATFORM);
 }
 

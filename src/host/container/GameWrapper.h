@@ -33,8 +33,8 @@ public:
     bool showingSplash() const { return splash_.has_value(); }
 
     void notifyGame(const std::string& event) override;
-    /// Throws `std::logic_error` when no game is connected.
-    void sendPlatformToGame();
+    /// Goes over to `context`, and tells the game its platform. Throws `std::logic_error` when no game is connected.
+    void sendPlatformToGame(AppContext& context);
 
     /// The device-wide store has synced, or gone offline.
     void onDSOReady();
@@ -54,6 +54,7 @@ public:
     MethodTable methods;
     PackageCache packages;
     bool dsoReady = false;
+    bool splashComplete = false;
     /// The module that is being loaded or played.
     std::optional<std::string> gameURL;
     OwnedNode<LocalLoader> gameLoader;
@@ -75,6 +76,7 @@ private:
     void onCustomCommand(const std::string& text);
     /// The position is relative to the module.
     void onShowAd(int x, int y);
+    void onShowNextAd();
     void onRemoveAd();
 
     /// Writes to the container's log and to the debug log.
@@ -82,7 +84,8 @@ private:
     /// In the desktop context, shows `description` in place of a service's work and gives true.
     bool answerForTesting(const std::string& description);
 
-    AppContext& context_;
+    AppContext* context_;
+    IURLHandler& urlHandler_;
     IAppController& appController_;
     std::optional<Splash> splash_;
     std::optional<InGameAd> inGameAd_;

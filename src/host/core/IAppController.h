@@ -1,7 +1,6 @@
 #pragma once
 
 #include "host/core/IGameServicesAPI.h"
-#include "runtime/events/Callback.h"
 
 #include <string>
 

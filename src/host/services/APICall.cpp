@@ -14,7 +14,7 @@ void APICall::operator()(const rt::Reply& reply) const
     if (const auto* fields = response.as<rt::Value::Object>()) {
         const bool failed = dialect == Dialect::Coins ? !response["error"].isNull() : fields->contains("error");
         (failed ? onError : onSuccess)(response);
-    } else if (dialect == Dialect::Coins && response.as<rt::Value::List>()) {
+    } else if (dialect == Dialect::Coins && !response.isNull()) {
         onSuccess(response);
     }
 }

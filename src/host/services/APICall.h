@@ -13,7 +13,7 @@ struct APICall
     enum class Dialect {
         /// A reply is an object, and a field `error` marks a failure whatever it holds.
         GameData,
-        /// A reply may be a list too, and an `error` that is null marks nothing.
+        /// A reply may be of any kind but null, and an `error` that is null marks nothing.
         Coins
     };
 

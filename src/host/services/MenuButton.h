@@ -9,8 +9,12 @@ namespace host {
 class MenuButton
 {
 public:
+    /// Of every picture, and where the first one can hang without covering the switches in the game's own corner.
+    static constexpr double PICTURE_HEIGHT = 100;
+    static constexpr double FIRST_PICTURE_Y = 76;
+
     /// `picture` names a file of the package's folder "buttons", without its ending, and becomes the node's name.
-    /// It hangs `drop` below the button's origin, which keeps it clear of the switches in the game's own corner.
+    /// It hangs `drop` below the button's origin.
     MenuButton(const std::string& picture, double drop, rt::Action onTap);
 
     rt::Container& node() const { return *node_; }

@@ -89,7 +89,7 @@ void QFCoinsAPI::grantAppInstall(const std::string& appId)
     if (!client.apps)
         client.waitingInstalls_.insert(appId);
     else if (std::ranges::count(*client.apps, appId) == 0)
-        client.sendAsUser("grantAppInstall", {{"app_id", appId}, {"game_id", std::to_string(GAME_ID)}},
+        client.sendAsUser("grantAppInstall", {{"app_id", appId}, {"game_id", std::to_string(client.gameId)}},
                           client.into(&QFCoinsAPI::takeInstallGrant));
 }
 
@@ -132,7 +132,7 @@ void QFCoinsAPI::transfer(std::string_view call, const std::string& currency, in
                 {"amount", std::to_string(amount)},
                 {"reason", reason},
                 {"trigger", trigger},
-                {"game_id", std::to_string(GAME_ID)}},
+                {"game_id", std::to_string(gameId)}},
                {onSuccess, onError});
 }
 

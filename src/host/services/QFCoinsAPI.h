@@ -17,9 +17,6 @@ class QFCoinsAPI : public rt::Singleton<QFCoinsAPI>
 public:
     using Singleton::self;
 
-    /// The service knows every game by this number, whichever one it logs in with.
-    static constexpr int GAME_ID = 1;
-
     static void loginFromDevice(const std::string& deviceId, int gameId);
     static void getCurrencySchemas();
     /// The amount between the currency's prefix and suffix, if its schema is known.
@@ -38,6 +35,8 @@ public:
     /// Asks for the reward for installing an app, unless `apps` has it. While that list is not known, it waits for it.
     static void grantAppInstall(const std::string& appId);
 
+    /// The service knows every game by this number, whichever one it logs in with.
+    int gameId = 1;
     bool loggedIn = false;
     std::optional<std::string> username;
     /// The whole reply to the login.

@@ -16,7 +16,6 @@ namespace host {
 namespace {
 
 constexpr double DEFAULT_BUTTON_Y = 50;
-constexpr double PICTURE_DROP = 30;
 
 constexpr char MAIL_BODY[] =
     "With this Android newsletter, you'll be first to learn about our new games and will be able to take advantage of "
@@ -28,6 +27,29 @@ constexpr char MAIL_BODY[] =
 std::optional<std::string> option(std::string_view name)
 {
     return ALSettings::getSubSetting("eml", name);
+}
+
+/// A build that places the button itself gets what it asks for. Otherwise the picture keeps clear of the game's
+/// switches, and of the button of a rewards service.
+double pictureDrop()
+{
+    if (option("yLocation"))
+        return 0;
+    const bool belowStoreButton = ALSettings::has("lts") || ALSettings::has("sem");
+    return MenuButton::FIRST_PICTURE_Y + (belowStoreButton ? MenuButton::PICTURE_HEIGHT : 0) - DEFAULT_BUTTON_Y;
+}
+
+/// The way down the first children, which the search for the buttons takes before it looks at any other child.
+void logDescent(const rt::Container& root)
+{
+    for (const rt::Container* level : firstChildChain(root)) {
+        textDebug("children in optInOverlay: " + std::to_string(level->children().size()));
+        if (level->children().empty())
+            continue;
+        const std::string& name = level->children().front()->name();
+        textDebug("child name: " + name);
+        textDebug("We look deeper into initial levels, in case something is buried." + name);
+    }
 }
 
 void logScaling()
@@ -44,7 +66,7 @@ RetentionManager::RetentionManager()
 {
     if (!useEmail_)
         return;
-    button_.emplace("emailOverlay", PICTURE_DROP, [this] {
+    button_.emplace("emailOverlay", pictureDrop(), [this] {
         TrackingManager::trackCustomEvent("EmailOpenedFromMenu");
         sendEmail("fromMenu");
     });
@@ -109,19 +131,15 @@ void RetentionManager::onSceneLoaded(const rt::Container& root)
 {
     textDebug("RetentionManager: optIn Overlay load complete");
     logScaling();
-    for (const rt::Container* level : firstChildChain(root)) {
-        textDebug("children in optInOverlay: " + std::to_string(level->children().size()));
-        if (!level->children().empty())
-            textDebug("We look deeper into initial levels, in case something is buried." +
-                      level->children()[0]->name());
-    }
+    logDescent(root);
     bindButtons(root);
 }
 
 void RetentionManager::bindButtons(const rt::Container& root)
 {
     for (const std::shared_ptr<rt::Node>& child : reachableChildren(root)) {
-        textDebug("child name: " + child->name());
+        if (child != child->parent()->children().front())
+            textDebug("child name: " + child->name());
         if (child->name() == "btn_signUp") {
             textDebug("RetentionManager: Found user sign up button.");
             StageButtonAdapter(child, "userSignUp", [this] {

@@ -2,6 +2,7 @@
 
 #include "host/bridges/Bridge.h"
 #include "host/core/ALSettings.h"
+#include "host/core/StoreLinks.h"
 #include "host/core/WrapperSlots.h"
 #include "host/services/TrackingManager.h"
 #include "runtime/storage/Folder.h"
@@ -16,8 +17,8 @@ constexpr int JPEG_QUALITY = 70;
 /// The reader may have any device, so this is the same store whichever the sender's is.
 std::string invitation()
 {
-    return " Play for free - https://play.google.com/store/apps/details?id=air." + ALSettings::applicationId() +
-           "&referrer=utm_source%3DshareImage";
+    return " Play for free - " + GOOGLE_PLAY_LINK.beginning().value() + "air." + ALSettings::applicationId() +
+           referrerQuery("shareImage");
 }
 
 } // namespace

@@ -52,7 +52,7 @@ void TrackingManager::startGoogle()
     }
     textDebug("Google-Analytics is supported.  Creating instance and logging GameLaunch.");
     GoogleAnalyticsSdk::sendScreenView(*trackingId, "GameLaunch");
-    googleTrackingId_ = trackingId;
+    useGoogle_ = true;
 }
 
 void TrackingManager::startFlurry()
@@ -72,8 +72,8 @@ void TrackingManager::track(const std::string& event, const rt::Value& params) c
 {
     if (useFlurry_)
         FlurrySdk::logEvent(event, params);
-    if (googleTrackingId_)
-        GoogleAnalyticsSdk::sendScreenView(*googleTrackingId_, event);
+    if (useGoogle_)
+        GoogleAnalyticsSdk::sendScreenView(ALSettings::getSetting("ana").value(), event);
 }
 
 } // namespace host

@@ -3,7 +3,6 @@
 #include "runtime/base/Singleton.h"
 #include "runtime/data/Value.h"
 
-#include <optional>
 #include <string>
 
 namespace host {
@@ -28,8 +27,7 @@ private:
     void track(const std::string& event, const rt::Value& params) const;
 
     bool useFlurry_ = false;
-    /// Absent unless the web-analytics tracker is in use.
-    std::optional<std::string> googleTrackingId_;
+    bool useGoogle_ = false;
 };
 
 } // namespace host

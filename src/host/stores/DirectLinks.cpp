@@ -1,6 +1,7 @@
 #include "host/stores/DirectLinks.h"
 
 #include "host/core/ALSettings.h"
+#include "host/core/StoreLinks.h"
 #include "host/core/WrapperSlots.h"
 #include "runtime/net/Fetch.h"
 
@@ -25,21 +26,21 @@ void linksLoaded(AppContext& context, const std::string& xml, const std::string&
     }
 }
 
-} // namespace
-
-std::string referrerQuery()
+void linksError()
 {
-    return "&referrer=utm_source%3D" + ALSettings::applicationId();
+    textDebug("Error loading direct link XML.");
 }
+
+} // namespace
 
 void loadDirectLinks(AppContext& context, bool useReferrerInDirectLinks)
 {
-    const std::string suffix = useReferrerInDirectLinks ? referrerQuery() : "";
+    const std::string suffix = useReferrerInDirectLinks ? referrerQuery(ALSettings::applicationId()) : "";
     context.linksLoader = rt::fetch("directLinks.xml", [&context, suffix](const rt::Reply& reply) {
         if (reply.ok())
             linksLoaded(context, reply.body, suffix);
         else
-            textDebug("Error loading direct link XML.");
+            linksError();
     });
 }
 

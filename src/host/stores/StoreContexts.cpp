@@ -1,6 +1,7 @@
 #include "host/stores/StoreContexts.h"
 
 #include "host/core/ServiceSettings.h"
+#include "host/core/StoreLinks.h"
 #include "host/core/WrapperSlots.h"
 #include "host/stores/DirectLinks.h"
 #include "host/stores/URLHandlers.h"
@@ -9,60 +10,66 @@ namespace host {
 
 namespace {
 
-/// The beginning of a link to an app's page in a store.
-struct LinkPattern
-{
-    const char* scheme = nullptr;
-    /// The setting that names the server of a web store; null where the scheme is a store app's own.
-    const char* serverSetting = nullptr;
-    const char* path = nullptr;
-};
-
-constexpr LinkPattern AMAZON_LINK{"http://", "amazonStoreServer", "/gp/mas/dl/android?p="};
-constexpr LinkPattern GOOGLE_PLAY_LINK{"https://", "googlePlayStoreServer", "/store/apps/details?id="};
-constexpr LinkPattern OPERA_LINK{"http://", "operaStoreServer", "/en_ua/?package="};
-constexpr LinkPattern SYNAPSY_LINK{"http://", "synapsyStoreServer", "/vzlmobile/apk/"};
-constexpr LinkPattern MEEP_LINK{"meepstore://", nullptr, "details?id="};
-constexpr LinkPattern SAMSUNG_LINK{"samsungapps://", nullptr, "ProductDetail/"};
-
 template <class Handler>
 std::unique_ptr<IURLHandler> make()
 {
     return std::make_unique<Handler>();
 }
 
-struct Store
+void remainingSetup(AppContext& context, bool useReferrerInDirectLinks)
 {
+    context.moreGamesBaseURL = serviceUrl("moreGamesUrl");
+    context.inGameAdURL = serviceUrl("advertSelectorUrl", "selector/ads/?d=" + context.getPlatformName());
+    context.localAdURL = "ads/adverts-" + context.getPlatformName() + ".xml";
+    loadDirectLinks(context, useReferrerInDirectLinks);
+}
+
+/// What sets one store apart. Called, it makes that store's context.
+struct Factory
+{
+    std::unique_ptr<AppContext> operator()() const
+    {
+        auto context = std::make_unique<AppContext>();
+        context->platform = platform;
+        context->urlHandler = handler();
+        if (link)
+            context->defaultDirectLink = link->beginning().value_or(AppContext::NO_LINK);
+        context->useMoreGames = useMoreGames;
+        context->testing = testing;
+        remainingSetup(*context, useReferrerInDirectLinks);
+        return context;
+    }
+
     int platform;
     std::unique_ptr<IURLHandler> (*handler)() = make<StandardURLHandler>;
-    LinkPattern link;
+    std::optional<StoreLink> link;
     bool useMoreGames = true;
     bool useReferrerInDirectLinks = false;
     bool testing = false;
 };
 
-constexpr Store desktopContext{.platform = PlatformType::DESKTOP, .link = AMAZON_LINK, .testing = true};
-constexpr Store nookContext{.platform = PlatformType::NOOK, .handler = make<NookURLHandler>};
-constexpr Store amazonContext{.platform = PlatformType::AMAZON, .link = AMAZON_LINK};
-constexpr Store appWorldContext{.platform = PlatformType::APPWORLD};
-constexpr Store nabiContext{.platform = PlatformType::NABI, .handler = make<NabiURLHandler>};
-constexpr Store arkContext{.platform = PlatformType::ARK, .useMoreGames = false};
-constexpr Store mobil8Context{.platform = PlatformType::MOBILE8, .useMoreGames = false};
-constexpr Store operaContext{.platform = PlatformType::OPERA, .link = OPERA_LINK};
-constexpr Store mobirooContext{.platform = PlatformType::ARK};
-constexpr Store meepContext{.platform = PlatformType::MEEP, .link = MEEP_LINK};
-constexpr Store tstoreContext{.platform = PlatformType::TSTORE};
-constexpr Store synapsyContext{.platform = PlatformType::SYNAPSY, .link = SYNAPSY_LINK};
-constexpr Store googlePlayContext{
+constexpr Factory desktopContext{.platform = PlatformType::DESKTOP, .link = AMAZON_LINK, .testing = true};
+constexpr Factory nookContext{.platform = PlatformType::NOOK, .handler = make<NookURLHandler>};
+constexpr Factory amazonContext{.platform = PlatformType::AMAZON, .link = AMAZON_LINK};
+constexpr Factory appWorldContext{.platform = PlatformType::APPWORLD};
+constexpr Factory nabiContext{.platform = PlatformType::NABI, .handler = make<NabiURLHandler>};
+constexpr Factory arkContext{.platform = PlatformType::ARK, .useMoreGames = false};
+constexpr Factory mobil8Context{.platform = PlatformType::MOBILE8, .useMoreGames = false};
+constexpr Factory operaContext{.platform = PlatformType::OPERA, .link = OPERA_LINK};
+constexpr Factory mobirooContext{.platform = PlatformType::ARK};
+constexpr Factory meepContext{.platform = PlatformType::MEEP, .link = MEEP_LINK};
+constexpr Factory tstoreContext{.platform = PlatformType::TSTORE};
+constexpr Factory synapsyContext{.platform = PlatformType::SYNAPSY, .link = SYNAPSY_LINK};
+constexpr Factory googlePlayContext{
     .platform = PlatformType::GOOGLEPLAY, .link = GOOGLE_PLAY_LINK, .useReferrerInDirectLinks = true};
-constexpr Store snappCloudContext{.platform = PlatformType::SNAPPCLOUD, .handler = make<SnappCloudURLHandler>};
-constexpr Store iOSContext{.platform = PlatformType::IOS, .handler = make<iOSURLHandler>};
-constexpr Store samsungContext{.platform = PlatformType::SAMSUNG, .link = SAMSUNG_LINK};
+constexpr Factory snappCloudContext{.platform = PlatformType::SNAPPCLOUD, .handler = make<SnappCloudURLHandler>};
+constexpr Factory iOSContext{.platform = PlatformType::IOS, .handler = make<iOSURLHandler>};
+constexpr Factory samsungContext{.platform = PlatformType::SAMSUNG, .link = SAMSUNG_LINK};
 
 struct Choice
 {
     std::string_view name;
-    const Store& store;
+    const Factory& factory;
     const char* debugLine;
 };
 
@@ -89,15 +96,6 @@ constexpr Choice CHOICES[] = {
 
 constexpr Choice FALLBACK{"", desktopContext, "Unkown Context"};
 
-/// A web store whose server the build does not name is as good as a store without such links.
-std::string defaultDirectLink(const LinkPattern& link)
-{
-    const std::string server = link.serverSetting ? serviceSetting(link.serverSetting) : "";
-    if (!link.scheme || (link.serverSetting && server.empty()))
-        return AppContext::NO_LINK;
-    return link.scheme + server + link.path;
-}
-
 } // namespace
 
 std::unique_ptr<AppContext> makeStoreContext(const std::optional<std::string>& name)
@@ -106,18 +104,7 @@ std::unique_ptr<AppContext> makeStoreContext(const std::optional<std::string>& n
     const Choice& choice = found == std::end(CHOICES) ? FALLBACK : *found;
     textDebug(choice.debugLine);
 
-    const Store& store = choice.store;
-    auto context = std::make_unique<AppContext>();
-    context->platform = store.platform;
-    context->urlHandler = store.handler();
-    context->defaultDirectLink = defaultDirectLink(store.link);
-    context->useMoreGames = store.useMoreGames;
-    context->testing = store.testing;
-    context->moreGamesBaseURL = serviceUrl("moreGamesUrl");
-    context->inGameAdURL = serviceUrl("advertSelectorUrl", "selector/ads/?d=" + context->getPlatformName());
-    context->localAdURL = "ads/adverts-" + context->getPlatformName() + ".xml";
-    loadDirectLinks(*context, store.useReferrerInDirectLinks);
-    return context;
+    return choice.factory();
 }
 
 } // namespace host

@@ -2,6 +2,7 @@
 
 #include "runtime/events/Callback.h"
 
+#include <functional>
 #include <string>
 
 namespace host {
@@ -15,12 +16,13 @@ public:
     virtual void execute() = 0;
 };
 
-/// A command made of a function, which captures whatever arguments it needs.
+/// A command made of a function and its arguments. One that is to follow a variable is given by `std::ref`.
 class InlineCommand final : public ICommand
 {
 public:
-    InlineCommand(std::string label, rt::Action fnCallback)
-        : label_(std::move(label)), fnCallback_(std::move(fnCallback))
+    template <class Function, class... Args>
+    InlineCommand(std::string label, Function fnCallback, Args... args)
+        : label_(std::move(label)), fnCallback_(std::bind_front(std::move(fnCallback), std::move(args)...))
     {
     }
 

@@ -110,6 +110,12 @@ TEST_F(Client, OnlyKnownNoticesBecomeEventsAndDisposalEndsThem)
     EXPECT_THAT(heard, IsEmpty());
 }
 
+TEST(ClientEvent, ItsCloneHasTheSameTextForm)
+{
+    EXPECT_EQ(QFGameEvent(QFGameEvent::GAME_PAUSING).clone().toString(),
+              R"([QFGameEvent type="qfwGamePausing" bubbles=false cancelable=false eventPhase=2])");
+}
+
 TEST_F(Client, OperationsSendTheirDefaultsAndConvertTheirAnswers)
 {
     connect();

@@ -134,6 +134,24 @@ TEST_F(Controller, AQuitFromInsideTheGamesOwnHandlerEndsTheApplicationOnce)
     }
 }
 
+TEST_F(Controller, AGameThatQuitsWhileItIsBeingConnectedIsNeverShown)
+{
+    for (const bool insideHandshake : {true, false}) {
+        launch({{"spl", "true"}});
+        advance(1s);
+        container().signaller.bind([&](const std::string& command) {
+            if (command == "qfLog" && insideHandshake)
+                game().send("qfRequestQuitGame");
+            else if (command == "qfLog")
+                game().sendOn("qfwSetPlatform", "qfRequestQuitGame");
+        });
+        awaitGame();
+        EXPECT_THAT(debugLog, Contains("TrackingManager: GameQuit").Times(1));
+        EXPECT_THAT(statistics(), Not(Contains("8")));
+        EXPECT_THAT(errors, IsEmpty());
+    }
+}
+
 TEST_F(Controller, TheDesktopBuildLogsToItsConsoleWhichCanPressBack)
 {
     useBuild("desktop");

@@ -81,6 +81,9 @@ TEST_F(Coins, AGameLogsInEarnsAndSpends)
     EXPECT_THAT(asked("balance"), SizeIs(3));
     EXPECT_TRUE(disclosed("is too poor"));
     EXPECT_FALSE(disclosed("s3cr"));
+
+    answer("spendCurrency", "true");
+    EXPECT_EQ(transfer("coinsSpend"), "done true");
 }
 
 TEST_F(Coins, TheInstallRewardWaitsForTheListOfAppsAndIsAskedForOnce)
@@ -97,6 +100,24 @@ TEST_F(Coins, TheInstallRewardWaitsForTheListOfAppsAndIsAskedForOnce)
     QFCoinsAPI::grantAppInstall("new");
     settle();
     EXPECT_THAT(asked("grantAppInstall"), ElementsAre("device=90&auth=s3cr%2Ft&app_id=new&game_id=1"));
+}
+
+TEST_F(Coins, AServiceThatNeverAnswersOrRefusesTheConnectionHoldsNothingUp)
+{
+    logIn("old");
+    const rt::Value before = balance();
+    server.respond("coins/api/grantCurrency", {.held = true});
+    game().call("coinsGrant", {"gold", 5, "level up", "win"});
+    waitUntil([this] { return !asked("grantCurrency").empty(); });
+    advance(60s);
+    EXPECT_EQ(balance(), before);
+
+    build.settings["coinsUrl"] = LoopbackServer().url();
+    start();
+    logIn("old");
+    EXPECT_EQ(game().call("coinsGetLoggedIn"), false);
+    EXPECT_TRUE(disclosed("[APICall] Error"));
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(Coins, BadRepliesLoseNothingAndLogNobodyIn)

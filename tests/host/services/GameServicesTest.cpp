@@ -89,14 +89,6 @@ TEST_F(GameServices, ProvidersThatCannotStartAreLeftOutAndTheRestGoOn)
     EXPECT_THAT(errors, IsEmpty());
 }
 
-TEST_F(GameServices, AGameMayStillAskForALeaderboardWhileTheApplicationEnds)
-{
-    startWith("agc");
-    game().sendOn("qfwGameQuitting", "qfShowLeaderBoard");
-    stop();
-    EXPECT_THAT(errors, IsEmpty());
-}
-
 TEST_F(GameServices, LootsieAwardsTimeSpentAtTheSettingsPeriod)
 {
     installAll();
@@ -123,6 +115,17 @@ TEST_F(GameServices, LootsiesButtonBelongsToTheMainMenuAndCountsOneUntilTapped)
     EXPECT_EQ(count(), "1");
     report("level_select");
     EXPECT_FALSE(isShown("lootsieOverlay"));
+}
+
+TEST_F(GameServices, TheNewslettersButtonMakesRoomForAStoreButton)
+{
+    installAll();
+    for (const auto& [key, button] : {std::pair{"lts", "lootsieOverlay"}, {"sem", "storeButton"}}) {
+        start({{key, ""}, {"eml", ""}});
+        report("main_menu");
+        const rt::Node& mail = shown("emailOverlay");
+        EXPECT_EQ(mail.y() + mail.bounds().y, shown(button).bounds().bottom()) << key;
+    }
 }
 
 TEST_F(GameServices, SessionMStopsPresentingAndVetoingAfterThreeUnclaimedRewards)

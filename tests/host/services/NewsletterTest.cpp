@@ -104,10 +104,14 @@ TEST_F(Newsletter, ADownloadedScenesButtonsAreFoundDownTheChainOfFirstChildrenOn
     host::FileStorage::storeFile("newsletterSignUp-l.qfm", packModule(sceneModule(R"(
         <symbol name="key"><rect width="80" height="80" fill="#ffffff"/></symbol>
         <symbol name="main">
-          <group><group><clip symbol="key" name="btn_noThanks" x="500"/></group></group>
-          <group><clip symbol="key" name="btn_signUp" x="600"/></group>
+          <group name="a"><group name="b"><clip symbol="key" name="btn_noThanks" x="500"/></group></group>
+          <group name="c"><clip symbol="key" name="btn_signUp" x="600"/></group>
         </symbol>)")));
     start({{"eml", ""}});
+    const auto loaded = std::ranges::find(debugLog, "RetentionManager: optIn Overlay load complete");
+    ASSERT_GT(debugLog.end() - loaded, 5);
+    EXPECT_THAT(Lines(loaded + 1, loaded + 5), ElementsAre("children in optInOverlay: 2", "child name: a", EndsWith("buried.a"), "children in optInOverlay: 1"));
+
     RetentionManager::showEmailSignUpAd();
     click("btn_signUp");
     EXPECT_THAT(openedLinks, IsEmpty());

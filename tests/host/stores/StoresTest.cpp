@@ -21,12 +21,11 @@ TEST_F(Stores, TheSettingChoosesTheContext)
         {"mobil8", "Mobil8 Context", "mobile8", false, "NA"},
         {"ark", "Ark Context", "ark", false, "NA"},
         {"mobiroo", "Ark Context", "ark", true, "NA"},
-        {"appebee", "appebee Context", "googleplay", true, "https://play.example/store/apps/details?id="},
+        {"appebee", "appebee Context", "googleplay", true, "https://play.google.com/store/apps/details?id="},
         {"GooglePlay", "Unkown Context", "desktop", true, "http://amazon.example/gp/mas/dl/android?p="},
         {"samsung", "Samsung Context", "samsung", true, "samsungapps://ProductDetail/"},
-        {"opera", "Opera Context", "opera", true, "NA"}, // This build does not name the store's server.
+        {"synapsy", "Synapsy", "synapsy", true, "NA"}, // This build does not name the store's server.
     };
-    build.settings["googlePlayStoreServer"] = "play.example";
     build.settings["amazonStoreServer"] = "amazon.example";
 
     for (const auto& [name, line, platform, moreGames, link] : cases) {
@@ -117,6 +116,7 @@ TEST_F(Stores, EachHandlerKnowsOnlyItsOwnScheme)
         EXPECT_EQ(calls, nativeCalls);
         EXPECT_EQ(take(openedLinks), opened ? Lines{link} : Lines{});
         EXPECT_EQ(std::ranges::count(statistics(), "6:" + url.rest), counted ? 1 : 0);
+        EXPECT_EQ(logged("without a scheme"), !url.protocol);
     }
     EXPECT_THAT(errors, IsEmpty());
 }

@@ -12,7 +12,7 @@ TEST(Descriptor, ReadsElementsByLocalNameAndTextsAsWritten)
         <m:id>com.example.game</m:id>
         <initialWindow><renderMode>gpu</renderMode><aspectRatio>portrait</aspectRatio></initialWindow>
         <description>
-            <text xml:lang="ctx">first</text><text xml:lang="ctx"> later </text>
+            <text xml:lang="ctx">first</text><text xml:lang="ctx"> xmlns aaa: </text>
             <text xml:lang="gap">  </text><text xml:lang="nil"/><text>no language</text>
             <text xml:lang="cut">a&amp;<!-- not this --><![CDATA[<b>]]></text>
         </description>
@@ -23,7 +23,7 @@ TEST(Descriptor, ReadsElementsByLocalNameAndTextsAsWritten)
     EXPECT_EQ(read.versionNumber, "");
     EXPECT_EQ(read.renderMode, "gpu");
     EXPECT_EQ(read.designSize(), (rt::Size{600, 1024}));
-    EXPECT_EQ(read.description, (Descriptor::Table{{"ctx", " later "}, {"gap", "  "}, {"nil", ""}, {"cut", "a&<b>"}}));
+    EXPECT_EQ(read.description, (Descriptor::Table{{"ctx", " xmlns aaa: "}, {"gap", "  "}, {"nil", ""}, {"cut", "a&<b>"}}));
     EXPECT_EQ(read.settings, (Descriptor::Table{{"gameDataUrl", "https://games.example/"}}));
 }
 

@@ -13,12 +13,9 @@ namespace {
 constexpr Bridge BRIDGE{"sdk.gameCircle"};
 constexpr int COMPLETE_PER_CENT = 100;
 
-std::vector<std::string> wantedFeatures()
+bool isWanted(std::string_view feature)
 {
-    const std::string wanted = rt::toLower(ALSettings::getSetting("agc").value_or(""));
-    std::vector<std::string> features{"Achievements", "Leaderboards", "Whispersync"};
-    std::erase_if(features, [&](const std::string& name) { return wanted.find(rt::toLower(name)) == wanted.npos; });
-    return features;
+    return rt::toLower(ALSettings::getSetting("agc").value_or("")).find(feature) != std::string::npos;
 }
 
 rt::Subscription logReadiness(const char* code, const char* line)
@@ -32,6 +29,7 @@ rt::Subscription logReadiness(const char* code, const char* line)
 } // namespace
 
 AmazonGameCircleService::AmazonGameCircleService()
+    : hasAchievements_(isWanted("achievements")), hasLeaderboards_(isWanted("leaderboards")), hasWhispersync_(isWanted("whispersync"))
 {
     initialize();
     GameServicesManager::addProvider(*this);
@@ -39,7 +37,13 @@ AmazonGameCircleService::AmazonGameCircleService()
 
 void AmazonGameCircleService::initialize()
 {
-    const std::vector<std::string> features = wantedFeatures();
+    std::vector<std::string> features;
+    if (hasAchievements_)
+        features.emplace_back("Achievements");
+    if (hasLeaderboards_)
+        features.emplace_back("Leaderboards");
+    if (hasWhispersync_)
+        features.emplace_back("Whispersync");
     textDebug("Creating game circle with features:" + rt::join(features, ","));
     BRIDGE.call("initialize", {rt::Value(rt::Value::List(features.begin(), features.end()))});
     onReady_ = logReadiness("serviceReady", "Gamecircle is ready to be used.");

@@ -21,6 +21,9 @@ public:
     void grantAchievement(const std::string& achievementId) override;
 
 private:
+    bool hasAchievements_;
+    bool hasLeaderboards_;
+    bool hasWhispersync_;
     rt::Subscription onReady_;
     rt::Subscription onNotReady_;
 };

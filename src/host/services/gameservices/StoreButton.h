@@ -10,7 +10,7 @@ class StoreButton : public MenuButton
 {
 public:
     StoreButton(const std::string& picture, rt::Action onTap)
-        : MenuButton(picture, PICTURE_DROP, std::move(onTap)),
+        : MenuButton(picture, FIRST_PICTURE_Y, std::move(onTap)),
           count_(node().add<rt::TextField>(
               rt::TextFormat{.font = "Cooper Black", .size = 20, .color = {0xFFFFFF}, .align = rt::Align::Center},
               rt::Rect{0, 0, 40, 48}))
@@ -24,8 +24,6 @@ public:
     void setCount(std::string_view count) { count_->setText(count); }
 
 private:
-    static constexpr double PICTURE_DROP = 76;
-
     std::shared_ptr<rt::TextField> count_;
 };
 
