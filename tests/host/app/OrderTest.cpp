@@ -120,8 +120,8 @@ TEST_F(Order, OfAGameStateOnItsWayThroughTheHost)
     expectRelay("main_menu", {"show advertisement:main_menu_auto_ad", "reportGameState - main_menu"}, {});
     expectRelay("level_end", {"achievement granted:level_end", "reportGameState - level_end"}, {});
 
-    start({{"gta", "playing"}});
-    expectRelay("playing", {}, {"playing_autoAd"});
+    start();
+    expectRelay("playing", {}, {"sdk.mobilecore.isStickeeShowing"});
 }
 
 } // namespace

@@ -123,8 +123,7 @@ TEST_F(GameServices, TheNewslettersButtonMakesRoomForAStoreButton)
     for (const auto& [key, button] : {std::pair{"lts", "lootsieOverlay"}, {"sem", "storeButton"}}) {
         start({{key, ""}, {"eml", ""}});
         report("main_menu");
-        const rt::Node& mail = shown("emailOverlay");
-        EXPECT_EQ(mail.y() + mail.bounds().y, shown(button).bounds().bottom()) << key;
+        EXPECT_EQ(shown("emailOverlay").bounds().y, shown(button).bounds().bottom()) << key;
     }
 }
 
