@@ -65,7 +65,10 @@ public:
     // Commands.
     static void log(std::string_view message) { send(protocol::CMD_LOG, {message}); }
     static void setFrameRate(double frameRate) { send(protocol::CMD_SET_FRAME_RATE, {frameRate}); }
-    static void setStageQuality(std::string_view stageQuality) { send(protocol::CMD_SET_STAGE_QUALITY, {stageQuality}); }
+    static void setStageQuality(std::string_view stageQuality)
+    {
+        send(protocol::CMD_SET_STAGE_QUALITY, {stageQuality});
+    }
     static void changeProfile() { send(protocol::CMD_CHANGE_PROFILE); }
     static void openAppPurchasePage(std::string_view packageName) { getInstance().openAppPurchagePage(packageName); }
     static void showAd(double xPos, double yPos) { send(protocol::CMD_SHOW_AD, {xPos, yPos}); }

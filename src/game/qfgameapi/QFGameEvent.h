@@ -34,7 +34,8 @@ public:
 
     std::string toString() const
     {
-        return "[QFGameEvent type=\"" + type() + "\" bubbles=false cancelable=false eventPhase=" + std::to_string(static_cast<int>(phase())) + "]";
+        return "[QFGameEvent type=\"" + type() +
+               "\" bubbles=false cancelable=false eventPhase=" + std::to_string(static_cast<int>(phase())) + "]";
     }
 
     /// Never filled in: the name is `QFGameAPI::platform()`.

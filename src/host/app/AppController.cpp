@@ -45,7 +45,8 @@ AppController::AppController(AppContext& context) : context_(context), gameWrapp
 
 void AppController::openTestConsole()
 {
-    harness_.createConsole({std::make_shared<InlineCommand>("Simulate Back Button", &AppController::simulateBackButton, this)});
+    harness_.createConsole(
+        {std::make_shared<InlineCommand>("Simulate Back Button", &AppController::simulateBackButton, this)});
     log = Log([this](const std::string& message, int level) { harness_.log(message, level); });
     gameWrapper_.log = log;
 }

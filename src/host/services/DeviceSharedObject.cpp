@@ -105,7 +105,7 @@ rt::Value::List DeviceSharedObject::getPackageNames() const
     return names ? *names : rt::Value::List();
 }
 
-std::string DeviceSharedObject::flush()
+std::string DeviceSharedObject::flush(int /*minDiskSpace*/)
 {
     sendValues();
     return local_.flush() ? "flushed" : "pending";
@@ -122,12 +122,12 @@ void DeviceSharedObject::transmitEvent(const std::string& event, const rt::Value
     request("event", rt::Value::Object{{"event", event}, {"data", data}});
 }
 
-void DeviceSharedObject::connect()
+void DeviceSharedObject::connect(const rt::Value& /*connection*/, const rt::Value& /*params*/)
 {
     throw std::logic_error("connect() is unavailable for the DeviceSharedObject class");
 }
 
-void DeviceSharedObject::send()
+void DeviceSharedObject::send(const rt::Value::List& /*arguments*/)
 {
     throw std::logic_error("send() is unavailable for the DeviceSharedObject class");
 }

@@ -39,8 +39,9 @@ public:
     const rt::Value& getServerSetting(std::string_view setting) const;
     rt::Value::List getPackageNames() const;
 
-    /// Sends the values and saves them. Gives "flushed", or "pending" when they could not be saved.
-    std::string flush();
+    /// Sends the values and saves them. Gives "flushed", or "pending" when they could not be saved. Local stores
+    /// have no quota, so there is no space to reserve.
+    std::string flush(int minDiskSpace = 0);
     void setProperty(std::string_view propertyName, rt::Value value = {});
     /// The service takes only the whole store, whichever value has changed.
     void setDirty(std::string_view /*propertyName*/) { sendValues(); }
@@ -49,8 +50,8 @@ public:
 
     /// A store is shared with the device's other apps, so it is never emptied, and it has no peers but its service.
     void clear() {}
-    [[noreturn]] void connect();
-    [[noreturn]] void send();
+    [[noreturn]] void connect(const rt::Value& connection, const rt::Value& params = {});
+    [[noreturn]] void send(const rt::Value::List& arguments = {});
 
     void dsoOffline();
     /// Writes every value to the debug log.

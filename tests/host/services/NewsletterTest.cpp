@@ -110,7 +110,8 @@ TEST_F(Newsletter, ADownloadedScenesButtonsAreFoundDownTheChainOfFirstChildrenOn
     start({{"eml", ""}});
     const auto loaded = std::ranges::find(debugLog, "RetentionManager: optIn Overlay load complete");
     ASSERT_GT(debugLog.end() - loaded, 5);
-    EXPECT_THAT(Lines(loaded + 1, loaded + 5), ElementsAre("children in optInOverlay: 2", "child name: a", EndsWith("buried.a"), "children in optInOverlay: 1"));
+    EXPECT_THAT(Lines(loaded + 1, loaded + 5), ElementsAre("children in optInOverlay: 2", "child name: a",
+                                                           EndsWith("buried.a"), "children in optInOverlay: 1"));
 
     RetentionManager::showEmailSignUpAd();
     click("btn_signUp");

@@ -43,7 +43,8 @@ TEST_F(Ui, DrawnButtonsRunOnInOneRow)
 {
     launch();
     int clicks = 0;
-    const auto command = std::make_shared<host::InlineCommand>("A long label", [](int& count) { ++count; }, std::ref(clicks));
+    const auto command = std::make_shared<host::InlineCommand>(
+        "A long label", [](int& count) { ++count; }, std::ref(clicks));
     const auto first = std::make_shared<host::SimpleButton>(command);
     const auto second = std::make_shared<host::SimpleButton>(command);
     host::ButtonLayout row({10, 100, 20, 20}, 4);

@@ -23,7 +23,8 @@ TEST(Descriptor, ReadsElementsByLocalNameAndTextsAsWritten)
     EXPECT_EQ(read.versionNumber, "");
     EXPECT_EQ(read.renderMode, "gpu");
     EXPECT_EQ(read.designSize(), (rt::Size{600, 1024}));
-    EXPECT_EQ(read.description, (Descriptor::Table{{"ctx", " xmlns aaa: "}, {"gap", "  "}, {"nil", ""}, {"cut", "a&<b>"}}));
+    EXPECT_EQ(read.description,
+              (Descriptor::Table{{"ctx", " xmlns aaa: "}, {"gap", "  "}, {"nil", ""}, {"cut", "a&<b>"}}));
     EXPECT_EQ(read.settings, (Descriptor::Table{{"gameDataUrl", "https://games.example/"}}));
 }
 

@@ -29,7 +29,8 @@ rt::Subscription logReadiness(const char* code, const char* line)
 } // namespace
 
 AmazonGameCircleService::AmazonGameCircleService()
-    : hasAchievements_(isWanted("achievements")), hasLeaderboards_(isWanted("leaderboards")), hasWhispersync_(isWanted("whispersync"))
+    : hasAchievements_(isWanted("achievements")), hasLeaderboards_(isWanted("leaderboards")),
+      hasWhispersync_(isWanted("whispersync"))
 {
     initialize();
     GameServicesManager::addProvider(*this);
