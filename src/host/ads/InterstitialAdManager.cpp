@@ -75,10 +75,14 @@ void InterstitialAdManager::readWeights(const rt::Value& reply)
     if (!reply.as<rt::Value::Object>())
         throw std::runtime_error("the reply is no object");
     networkMode_ = reply["network"].text();
-    if (const rt::Value& entries = reply["packageNetworkWeights"]; !entries.isNull())
+    if (const rt::Value& entries = reply["packageNetworkWeights"]; !entries.isNull()) {
+        usePackageWeights_ = true;
         privateWeights_ = buildWeightArray(entries);
-    if (const rt::Value& entries = reply["defaultNetworkWeights"]; !entries.isNull())
+    }
+    if (const rt::Value& entries = reply["defaultNetworkWeights"]; !entries.isNull()) {
+        useDefaultWeights_ = true;
         defaultWeights_ = buildWeightArray(entries);
+    }
     weightsReady_ = true;
 }
 
@@ -154,11 +158,11 @@ InterstitialAdManager::Name InterstitialAdManager::selectNetwork() const
 {
     if (!weightsReady_)
         return networkMode_;
-    const Name own = privateWeights_ ? privateWeights_->draw() : std::nullopt;
+    const Name own = usePackageWeights_ ? privateWeights_.draw() : std::nullopt;
     if (own && own != DEFAULT_ENTRY)
         return own;
-    if (defaultWeights_)
-        return defaultWeights_->draw();
+    if (useDefaultWeights_)
+        return defaultWeights_.draw();
     return own ? own : networkMode_;
 }
 

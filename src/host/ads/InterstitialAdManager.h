@@ -47,9 +47,11 @@ private:
     /// "all", or the name of the primary network.
     Name networkMode_ = "admob";
     bool weightsReady_ = false;
-    /// This app's own weights and the general ones, each absent unless the reply had it.
-    std::optional<PickList> privateWeights_;
-    std::optional<PickList> defaultWeights_;
+    /// This app's own weights and the general ones. Each is in use only if the reply had it.
+    bool usePackageWeights_ = false;
+    PickList privateWeights_;
+    bool useDefaultWeights_ = false;
+    PickList defaultWeights_;
     rt::Subscription weightsRequest_;
 
     double adSkipCount_;

@@ -157,18 +157,22 @@ void RewardAdManager::showRewardVideo()
 
 void RewardAdManager::videoSuccess()
 {
-    scenes_.closeOptIn();
-    notifyGame(protocol::CMD_REWARD_VIDEO_COMPLETE);
-    if (!showOptInFunction_)
-        scenes_.showSuccess();
+    endVideo(protocol::CMD_REWARD_VIDEO_COMPLETE, &RewardScenes::showSuccess);
 }
 
 void RewardAdManager::videoFail()
 {
-    scenes_.closeOptIn();
-    notifyGame(protocol::CMD_REWARD_VIDEO_FAIL);
+    endVideo(protocol::CMD_REWARD_VIDEO_FAIL, &RewardScenes::showFailure);
+}
+
+void RewardAdManager::endVideo(const char* notice, void (RewardScenes::*showResult)())
+{
+    const bool locked = scenes_.removeOptIn();
+    notifyGame(notice);
     if (!showOptInFunction_)
-        scenes_.showFailure();
+        (scenes_.*showResult)();
+    if (locked)
+        scenes_.unlockUnlessShown();
 }
 
 void RewardAdManager::pause()

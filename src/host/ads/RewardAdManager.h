@@ -44,6 +44,7 @@ private:
     void userOptIn();
     void userCancel();
     void showRewardVideo();
+    void endVideo(const char* notice, void (RewardScenes::*showResult)());
 
     std::string providerName() const;
 

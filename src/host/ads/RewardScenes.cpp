@@ -54,9 +54,9 @@ void RewardScenes::findChildren(const rt::Container& root)
         else if (name == "btn_cancel")
             StageButtonAdapter(child, "userCancel", userCancel_);
         else if (name == "btn_closeFailure")
-            StageButtonAdapter(child, "closeFailure", [this] { close(failure_); });
+            StageButtonAdapter(child, "closeFailure", [this] { closeFailure(); });
         else if (name == "btn_closeConfirmation")
-            StageButtonAdapter(child, "closeConfirmation", [this] { close(success_); });
+            StageButtonAdapter(child, "closeConfirmation", [this] { closeConfirmation(); });
     }
     writeTexts();
 }
@@ -86,6 +86,19 @@ bool RewardScenes::showOptIn()
         optIn_.show();
     }
     return optIn_.shown();
+}
+
+bool RewardScenes::removeOptIn()
+{
+    const bool wasShown = optIn_.shown();
+    optIn_.hide();
+    return wasShown;
+}
+
+void RewardScenes::unlockUnlessShown() const
+{
+    if (!optIn_.shown() && !success_.shown() && !failure_.shown())
+        lockInput(false);
 }
 
 void RewardScenes::showResult(HostScene& scene)

@@ -33,13 +33,19 @@ public:
     /// On its first page, unless it is up already. False when it has not loaded.
     bool showOptIn();
     void closeOptIn() { close(optIn_); }
+    /// Leaves the input locked, for the result that follows. False when the opt-in was not up.
+    bool removeOptIn();
     void showSuccess() { showResult(success_); }
     void showFailure() { showResult(failure_); }
+    /// For when no result may have followed.
+    void unlockUnlessShown() const;
 
 private:
     void findChildren(const rt::Container& root);
     void writeTexts() const;
     void showResult(HostScene& scene);
+    void closeConfirmation() { close(success_); }
+    void closeFailure() { close(failure_); }
     void onCloseTimer();
     static void close(HostScene& scene);
 

@@ -75,7 +75,8 @@ void MultiAppController::onComboPickerLoaded()
     placePicker(*comboPickerLoader_);
     combiPickerStageState_ = rt::stage().scaleMode();
     pickerFrameRate_ = rt::scheduler().frameRate();
-    parseChildren(*comboPickerLoader_->content());
+    comboPicker_ = comboPickerLoader_->content();
+    parseChildren(*comboPicker_);
 }
 
 void MultiAppController::onComboPickerLoadError(const std::string& reason)
@@ -89,7 +90,7 @@ void MultiAppController::hidePicker()
 {
     log("hiding picker");
     comboPickerLoader_->removeFromParent();
-    if (inGameAd_)
+    if (showingAd_)
         inGameAd_->hideAd();
     if (showingReview_)
         webViewReview_->hide();
@@ -100,7 +101,7 @@ void MultiAppController::showPicker()
     textDebug("showing picker");
     logScaleMode("MultiAppController.onGameQuit after restoring stage it is:");
     rt::stage().addChildAt(comboPickerLoader_.get(), 0);
-    if (inGameAd_) {
+    if (showingAd_) {
         inGameAd_->showNextAd();
         inGameAd_->showAd();
     }
@@ -152,7 +153,7 @@ void MultiAppController::onGameQuit()
 
 void MultiAppController::showPageNumber(const std::string& number)
 {
-    const auto page = comboPickerLoader_->content()->findChild<rt::Container>("page_" + number);
+    const auto page = comboPicker_->findChild<rt::Container>("page_" + number);
     if (!page) {
         log("Error: the picker has no page_" + number, Log::ERROR_LEVEL);
         return;
@@ -168,6 +169,7 @@ void MultiAppController::showPageNumber(const std::string& number)
 void MultiAppController::clearItems()
 {
     shutDownAd();
+    showingAd_ = false;
     if (std::exchange(showingReview_, false))
         webViewReview_->hide();
 }
@@ -175,6 +177,7 @@ void MultiAppController::clearItems()
 void MultiAppController::onShowAd(int x, int y, const std::string& type)
 {
     shutDownAd();
+    showingAd_ = true;
     inGameAd_.emplace(rt::stage(), context(), type);
     inGameAd_->log = log;
     inGameAd_->loadAndShowAd(x, y);
@@ -190,7 +193,6 @@ void MultiAppController::shutDownAd()
 {
     if (inGameAd_)
         inGameAd_->shutdownAd();
-    inGameAd_.reset();
 }
 
 void MultiAppController::onShowWebView(const rt::Rect& area, const std::string& url)

@@ -20,6 +20,7 @@ public:
 
     void start() override;
     void showMoreGames(const std::string& catName = {}, const std::string& newBaseUrl = {}) override;
+    void showMoreGamesCategory(const std::string& catName) { showMoreGames(catName); }
     void closeMoreGames() override;
 
     /// The advert box and the news panel go and come with the picker.
@@ -63,9 +64,11 @@ private:
     std::optional<DailyLevelUpdater> updater_;
     OwnedNode<ContentLoader> comboPickerLoader_;
     rt::Subscriptions loaderEvents_;
+    std::shared_ptr<rt::Container> comboPicker_;
     std::shared_ptr<rt::Node> currentPage_;
-    /// There while the page has a box.
     std::optional<InGameAd> inGameAd_;
+    /// The page has a box, which hides and shows with the picker.
+    bool showingAd_ = false;
     /// Made for the first page that has one, and kept.
     std::optional<WebViewReviews> webViewReview_;
     bool showingReview_ = false;

@@ -124,7 +124,7 @@ void MultiAppController::parseButton(const Item& item)
     else if (kind == "showNextAd")
         bind("showNextAd", [this] { onShowNextAd(); });
     else if (kind == "moregamescategory")
-        bind("showMoreGamesCategory", [this, argument] { showMoreGames(argument); });
+        bind("showMoreGamesCategory", [this, argument] { showMoreGamesCategory(argument); });
     else if (kind == "moregames")
         bind("showMoreGames", [this] { showMoreGames(); });
     else if (kind == "quit")

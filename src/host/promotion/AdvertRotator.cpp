@@ -3,6 +3,9 @@
 #include "host/core/ALSettings.h"
 #include "host/core/WrapperSlots.h"
 #include "host/services/QFGameDataAPI.h"
+#include "host/ui/FailureGuard.h"
+#include "runtime/display/InputEvents.h"
+#include "runtime/display/Picture.h"
 #include "runtime/net/Fetch.h"
 #include "runtime/net/Url.h"
 
@@ -24,12 +27,13 @@ double pictureScale()
 
 } // namespace
 
-Advert::Advert(AdvertRow row, IURLHandler& urlHandler) : row_(std::move(row))
+Advert::Advert(const AdvertRow& row, IURLHandler& urlHandler, std::string forGame)
+    : id(row.id), imageUrl(row.imageUrl), link(row.link), gameId(std::move(forGame))
 {
     setHandCursor(true);
-    listeners_ += addEventListener(rt::PointerEvent::CLICK, [this, &urlHandler] {
-        QFGameDataAPI::logStat(QFGameDataAPI::STAT_ADVERT_FOLLOW, row_.id);
-        urlHandler.handleURL(SimpleURL::parseString(row_.link));
+    taps_ = addEventListener(rt::PointerEvent::CLICK, [this, &urlHandler] {
+        QFGameDataAPI::logStat(QFGameDataAPI::STAT_ADVERT_FOLLOW, id);
+        urlHandler.handleURL(SimpleURL::parseString(link));
     });
     loadImage();
 }
@@ -38,33 +42,37 @@ void Advert::loadImage()
 {
     textDebug("loading ad");
     // The list comes from a server, which has no business with the app's own files.
-    if (!rt::isWebAddress(row_.imageUrl) && !rt::isPackageAddress(row_.imageUrl)) {
-        textDebug("could not load ad picture:" + row_.imageUrl + " is neither on the web nor in the package");
-        return;
-    }
-    const auto loader = add<rt::Loader>();
-    loader->setScale(pictureScale());
-    listeners_ += loader->addEventListener(rt::LoaderEvent::FAILED, [](const rt::LoaderEvent& event) {
-        textDebug("could not load ad picture:" + event.text);
-    });
-    loader->loadPicture(row_.imageUrl);
+    if (rt::isWebAddress(imageUrl) || rt::isPackageAddress(imageUrl))
+        request_ = rt::fetch(imageUrl, [this](const rt::Reply& reply) { onImage(reply); });
+    else
+        textDebug("could not load ad picture:" + imageUrl + " is neither on the web nor in the package");
 }
 
-AdvertRotator::AdvertRotator(const std::vector<AdvertRow>& rows, IURLHandler& urlHandler)
+void Advert::onImage(const rt::Reply& reply)
+{
+    removeChildren();
+    if (!reply.ok())
+        textDebug("could not load ad picture:" + imageUrl + ": " + reply.error);
+    else
+        guarded("can't smooth ad",
+                [&] { add<rt::Picture>(rt::Image::fromBytes(reply.body))->setScale(pictureScale()); });
+}
+
+AdvertRotator::AdvertRotator(const std::vector<AdvertRow>& rows, IURLHandler& urlHandler, const std::string& gameId)
 {
     for (const AdvertRow& row : rows)
-        adverts_.push_back(std::make_shared<Advert>(row, urlHandler));
+        adverts.push_back(std::make_shared<Advert>(row, urlHandler, gameId));
     showAdvert(0);
 }
 
 void AdvertRotator::showAdvert(int index)
 {
-    const int count = static_cast<int>(adverts_.size());
+    const int count = static_cast<int>(adverts.size());
     if (count == 0)
         return;
     shown_ = index < 0 ? count - 1 : index < count ? index : 0;
     removeChildren();
-    addChild(adverts_[shown_]);
+    addChild(adverts[shown_]);
 }
 
 void AdvertRotator::dispose()
@@ -72,7 +80,7 @@ void AdvertRotator::dispose()
     textDebug("disposing ad rotator");
     removeFromParent();
     removeChildren();
-    adverts_.clear();
+    adverts.clear();
 }
 
 } // namespace host

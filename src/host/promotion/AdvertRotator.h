@@ -1,7 +1,8 @@
 #pragma once
 
 #include "host/core/IURLHandler.h"
-#include "runtime/modules/Loader.h"
+#include "runtime/display/Container.h"
+#include "runtime/net/Http.h"
 
 namespace host {
 
@@ -19,13 +20,21 @@ struct AdvertRow
 class Advert final : public rt::Container
 {
 public:
-    Advert(AdvertRow row, IURLHandler& urlHandler);
+    Advert(const AdvertRow& row, IURLHandler& urlHandler, std::string forGame);
 
-private:
     void loadImage();
 
-    AdvertRow row_;
-    rt::Subscriptions listeners_;
+    const std::string id;
+    const std::string imageUrl;
+    const std::string link;
+    /// The game in which it is shown.
+    const std::string gameId;
+
+private:
+    void onImage(const rt::Reply& reply);
+
+    rt::Subscription taps_;
+    rt::Subscription request_;
 };
 
 /// Shows the adverts of a list one at a time, beginning with the first.
@@ -33,15 +42,16 @@ class AdvertRotator final : public rt::Container
 {
 public:
     /// There is at least one row.
-    AdvertRotator(const std::vector<AdvertRow>& rows, IURLHandler& urlHandler);
+    AdvertRotator(const std::vector<AdvertRow>& rows, IURLHandler& urlHandler, const std::string& gameId);
 
     /// An index below 0 means the last advert, and one past the end the first.
     void showAdvert(int index);
     void nextAdvert() { showAdvert(shown_ + 1); }
     void dispose();
 
+    std::vector<std::shared_ptr<Advert>> adverts;
+
 private:
-    std::vector<std::shared_ptr<Advert>> adverts_;
     int shown_ = 0;
 };
 

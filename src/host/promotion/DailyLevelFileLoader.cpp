@@ -32,25 +32,27 @@ std::string md5Of(std::string_view bytes)
 
 } // namespace
 
-DailyLevelFileLoader::DailyLevelFileLoader(std::string name, std::string md5, int size)
-    : name_(std::move(name)), md5_(std::move(md5)), size_(size)
+DailyLevelFileLoader::DailyLevelFileLoader(std::string listedName, std::string listedMd5, int listedSize)
+    : name(std::move(listedName)), md5(std::move(listedMd5)), size(listedSize)
 {
 }
 
-std::string DailyLevelFileLoader::readTag(const std::string& name)
+std::string DailyLevelFileLoader::readTag(const std::string& file)
 {
     const rt::Folder& storage = FileStorage::getStorageDirectory();
-    const std::string tag = FileStorage::flatName(name + TAG_EXTENSION);
+    const std::string tag = file + TAG_EXTENSION;
     return storage.exists(tag) ? storage.read(tag) : std::string();
 }
 
-void DailyLevelFileLoader::startDownload(const std::string& remotePath)
+void DailyLevelFileLoader::startDownload(const std::string& address, std::string file)
 {
     if (std::exchange(downloading_, true))
         return;
     // The query keeps any cache on the way from answering.
+    remotePath = address + "?" + rt::formatNumber(rt::random());
+    localFile = std::move(file);
     request_ = rt::http().send(
-        {.url = remotePath + "?" + rt::formatNumber(rt::random())}, [this](const rt::Reply& reply) { onReply(reply); },
+        {.url = remotePath}, [this](const rt::Reply& reply) { onReply(reply); },
         [this](std::int64_t received, std::int64_t total) { onProgress(received, total); });
 }
 
@@ -62,7 +64,7 @@ void DailyLevelFileLoader::cancel()
 
 void DailyLevelFileLoader::onProgress(std::int64_t received, std::int64_t total)
 {
-    if (const std::int64_t whole = total > 0 ? total : size_; whole > 0)
+    if (const std::int64_t whole = total > 0 ? total : size; whole > 0)
         progress_ = std::min(static_cast<double>(received) / static_cast<double>(whole), 1.0);
 }
 
@@ -70,7 +72,7 @@ void DailyLevelFileLoader::onReply(const rt::Reply& reply)
 {
     const std::optional<std::string> failure = failureOf([&] { store(reply); });
     if (failure)
-        rt::reportError("[DailyUpdater] " + name_ + " is not updated: " + *failure);
+        rt::reportError("[DailyUpdater] " + name + " is not updated: " + *failure);
     complete_ = !failure;
     progress_ = 1;
     downloading_ = false;
@@ -80,11 +82,12 @@ void DailyLevelFileLoader::store(const rt::Reply& reply) const
 {
     if (!reply.ok())
         throw std::runtime_error(reply.error);
-    if (md5Of(reply.body) != rt::toLower(md5_))
+    if (md5Of(reply.body) != rt::toLower(md5))
         throw std::runtime_error("its MD5 is not the listed one");
     // The tag last: an update that is cut off between the two is only repeated.
-    FileStorage::storeFile(name_, reply.body);
-    FileStorage::storeFile(name_ + TAG_EXTENSION, md5_);
+    const rt::Folder& storage = FileStorage::getStorageDirectory();
+    storage.write(localFile, reply.body);
+    storage.write(localFile + TAG_EXTENSION, md5);
 }
 
 } // namespace host

@@ -9,15 +9,16 @@ namespace host {
 class DailyLevelFileLoader
 {
 public:
-    DailyLevelFileLoader(std::string name, std::string md5, int size);
+    DailyLevelFileLoader(std::string listedName, std::string listedMd5, int listedSize);
     DailyLevelFileLoader(const DailyLevelFileLoader&) = delete;
     DailyLevelFileLoader& operator=(const DailyLevelFileLoader&) = delete;
 
     /// The digest of the stored copy; empty when there is none. Throws when the tag cannot be read.
-    static std::string readTag(const std::string& name);
+    static std::string readTag(const std::string& file);
 
-    /// Does nothing while it is downloading. Whatever goes wrong, the stored copy stays usable.
-    void startDownload(const std::string& remotePath);
+    /// `file` is a name in the app storage. Does nothing while it is downloading. Whatever goes wrong, the stored copy
+    /// stays usable.
+    void startDownload(const std::string& address, std::string file);
     void cancel();
 
     bool downloading() const { return downloading_; }
@@ -26,15 +27,19 @@ public:
     /// From 0 to 1, and 1 after a failure too.
     double progress() const { return progress_; }
 
+    const std::string name;
+    const std::string md5;
+    /// Stands in for the total when the server gives none.
+    const int size;
+    /// Both are empty until the download starts.
+    std::string remotePath;
+    std::string localFile;
+
 private:
     void onProgress(std::int64_t received, std::int64_t total);
     void onReply(const rt::Reply& reply);
     void store(const rt::Reply& reply) const;
 
-    std::string name_;
-    std::string md5_;
-    /// Stands in for the total when the server gives none.
-    int size_;
     bool downloading_ = false;
     bool complete_ = false;
     double progress_ = 0;

@@ -68,11 +68,13 @@ void DailyLevelUpdater::startDownloads(const rt::Reply& list)
     for (const pugi::xml_node file : document.document_element().children("file")) {
         const std::string name = file.attribute("name").value();
         const std::string md5 = file.attribute("md5").value();
+        // Where `FileStorage::getFilePath` looks for it.
+        const std::string localFile = FileStorage::flatName(name);
         if (!staysInStorage(name))
             rt::reportError("[DailyUpdater] \"" + name + "\" is refused: it names no file in the app storage");
-        else if (DailyLevelFileLoader::readTag(name) != md5)
+        else if (DailyLevelFileLoader::readTag(localFile) != md5)
             loaders_.emplace_back(name, md5, file.attribute("size").as_int())
-                .startDownload(baseUrl_ + encodePath(name));
+                .startDownload(baseUrl_ + encodePath(name), localFile);
     }
 }
 

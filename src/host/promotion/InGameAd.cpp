@@ -30,8 +30,8 @@ std::optional<std::vector<AdvertRow>> parseList(const std::string& xml)
 
 } // namespace
 
-InGameAd::InGameAd(rt::Container& stage, const AppContext& context, std::string gameId)
-    : stage_(stage), context_(context), gameId_(std::move(gameId))
+InGameAd::InGameAd(rt::Container& stage, const AppContext& store, std::string forGame)
+    : gameId(std::move(forGame)), context(store), stage_(stage)
 {
 }
 
@@ -45,11 +45,11 @@ void InGameAd::loadAndShowAd(int xPos, int yPos)
     box_->setPosition(xPos * scale.x, yPos * scale.y);
     box_->setScale(scale.x, scale.y);
 
-    if (context_.useMoreGames) {
-        const std::string url = context_.inGameAdURL + "&g=" + rt::percentEncode(gameId_);
+    if (context.useMoreGames) {
+        const std::string url = context.inGameAdURL + "&g=" + rt::percentEncode(gameId);
         request_ = rt::http().send({.url = url}, [this](const rt::Reply& reply) { onReply(reply); });
     } else {
-        log("loading:" + context_.localAdURL);
+        log("loading:" + context.localAdURL);
         requestPackagedList();
     }
     visible_ = true;
@@ -57,7 +57,7 @@ void InGameAd::loadAndShowAd(int xPos, int yPos)
 
 void InGameAd::requestPackagedList()
 {
-    request_ = rt::fetch(context_.localAdURL, [this](const rt::Reply& reply) { onReply(reply); });
+    request_ = rt::fetch(context.localAdURL, [this](const rt::Reply& reply) { onReply(reply); });
 }
 
 void InGameAd::onReply(const rt::Reply& reply)
@@ -73,19 +73,20 @@ void InGameAd::onReply(const rt::Reply& reply)
 void InGameAd::onList(const std::string& xml)
 {
     log("Ad Loaded successfully.");
-    const std::optional<std::vector<AdvertRow>> adverts = parseList(xml);
-    if (!adverts) {
+    std::optional<std::vector<AdvertRow>> rows = parseList(xml);
+    if (!rows) {
         log("[ERROR] the list of adverts is malformed.", Log::ERROR_LEVEL);
         return;
     }
-    if (adverts->empty()) {
+    adverts = std::move(*rows);
+    if (adverts.empty()) {
         if (!std::exchange(fallbackRequested_, true))
             requestPackagedList();
         return;
     }
 
     log("Creating ad rotator..");
-    adRotator_ = box_->add<AdvertRotator>(*adverts, *context_.urlHandler);
+    adRotator = box_->add<AdvertRotator>(adverts, *context.urlHandler, gameId);
     QFGameDataAPI::logStat(QFGameDataAPI::STAT_ADVERT_VIEW);
     if (visible_)
         showAd();
@@ -111,8 +112,8 @@ void InGameAd::hideAd()
 
 void InGameAd::showNextAd()
 {
-    if (adRotator_)
-        adRotator_->nextAdvert();
+    if (adRotator)
+        adRotator->nextAdvert();
 }
 
 void InGameAd::shutdownAd()
@@ -124,7 +125,7 @@ void InGameAd::shutdownAd()
     box_.reset();
     disposed_ = true;
     visible_ = false;
-    if (const auto rotator = std::exchange(adRotator_, nullptr))
+    if (const auto rotator = std::exchange(adRotator, nullptr))
         rotator->dispose();
 }
 

@@ -13,7 +13,7 @@ namespace host {
 class InGameAd
 {
 public:
-    InGameAd(rt::Container& stage, const AppContext& context, std::string gameId);
+    InGameAd(rt::Container& stage, const AppContext& store, std::string forGame);
 
     /// Builds the box at a position of the design screen. It appears when its list has arrived.
     void loadAndShowAd(int xPos, int yPos);
@@ -24,6 +24,13 @@ public:
     /// For good, unless the box has not been built yet.
     void shutdownAd();
 
+    /// What the selector is asked for: the application's id, or the type that the picker's page names.
+    const std::string gameId;
+    const AppContext& context;
+    /// The rows of the last reply.
+    std::vector<AdvertRow> adverts;
+    /// Null until a list with adverts has arrived.
+    std::shared_ptr<AdvertRotator> adRotator;
     Log log;
 
 private:
@@ -32,10 +39,7 @@ private:
     void requestPackagedList();
 
     rt::Container& stage_;
-    const AppContext& context_;
-    std::string gameId_;
     OwnedNode<rt::Container> box_;
-    std::shared_ptr<AdvertRotator> adRotator_;
     rt::Subscription request_;
     bool visible_ = false;
     bool disposed_ = false;

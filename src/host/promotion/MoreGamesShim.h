@@ -20,6 +20,9 @@ public:
     MoreGamesShim(const rt::Rect& rect, std::shared_ptr<ICommand> closeCmd, const AppContext& context,
                   const std::string& gameId, const std::string& newBaseUrl);
 
+    /// Drops the web view and stops listening. It runs when the panel leaves the stage.
+    void dispose();
+
 private:
     void layOut(const rt::Rect& rect);
     void onAddedToStage();
@@ -30,7 +33,6 @@ private:
     bool onLocationChanging(const std::string& location);
     void closeOnTap(rt::Node& node);
     void close();
-    void dispose();
 
     std::shared_ptr<ICommand> closeCmd_;
     const AppContext& context_;

@@ -285,6 +285,14 @@ TEST_F(NetworksTest, AnOfferThatHasGoneSinceTheCheckTakesTheOptInDown)
     }
 }
 
+TEST_F(NetworksTest, AppLovinCallsForNoBackupOnceItsInterstitialHasLoaded)
+{
+    addExtension("sdk.applovin", R"({"loadAndShowInterstitial": {"events": [
+        {"code": "load", "data": {"adType": "rewarded"}}, {"code": "load", "data": {"success": true}}, {"code": "load"}]}})");
+    startAds({{"lov", ""}});
+    EXPECT_EQ(backupsOfOneRequest(), 0);
+}
+
 TEST_F(NetworksTest, UnsupportedSdksAreNotStartedAndBrokenOnesAreLeftOut)
 {
     for (const char* sdk : {"sdk.admob", "sdk.gamehouse", "sdk.vungle", "sdk.adcolony"})

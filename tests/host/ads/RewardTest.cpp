@@ -104,6 +104,8 @@ TEST_F(RewardTest, FailureSceneClosesByItsButtonOrTenSecondsAfterItCame)
     EXPECT_TRUE(game().gpuLayerTouchable);
 
     checkAndClaim();
+    checkAndClaim();
+    EXPECT_FALSE(game().gpuLayerTouchable) << "the second opt-in has gone, but the first result is still up";
     click("btn_closeFailure");
     EXPECT_FALSE(isShown("btn_closeFailure"));
 }

@@ -141,7 +141,8 @@ TEST_F(HouseAdverts, APictureThatCannotOrMayNotBeHadLeavesItsAdvertEmpty)
         game().send("qfShowNextAd");
     }
     EXPECT_EQ(shownWidth(), 300);
-    EXPECT_THAT(debugLog, Contains(StartsWith("could not load ad picture:")).Times(bad.size()));
+    EXPECT_THAT(debugLog, Contains("can't smooth ad").Times(2)) << "two have come, but are no pictures";
+    EXPECT_THAT(debugLog, Contains(StartsWith("could not load ad picture:")).Times(bad.size() - 2));
 }
 
 TEST_F(HouseAdverts, AListThatArrivesLateRespectsHidingAndShutdown)

@@ -10,57 +10,6 @@ constexpr Bridge BRIDGE{"com.vzl.airconnector"};
 
 } // namespace
 
-const PallixAdKind Pallix::SUCCESS{
-    .setAutoMode = "setSuccessAdsAutoMode",
-    .load = "loadSuccessAd",
-    .show = "showSuccessAd",
-    .filter = "filterSuccessAds",
-    .setVars = "setSuccessAdsVars",
-    .networkName = "getSuccessAdNetworkName",
-    .networkType = "getSuccessAdNetworkType",
-    .networkTags = "getSuccessAdNetworkTags",
-    .providesGUI = "doesSuccessAdProvideGUI",
-    .ready = PallixEvent::PALLIX_SUCCESS_REWARDED_AD_READY,
-    .unavailable = PallixEvent::PALLIX_SUCCESS_REWARDED_AD_UNAVAILABLE,
-    .dismissed = PallixEvent::PALLIX_SUCCESS_REWARDED_AD_DISMISSED,
-    .failed = PallixEvent::PALLIX_SUCCESS_REWARDED_AD_FAILED,
-    .granted = PallixEvent::PALLIX_SUCCESS_REWARD_GRANTED,
-};
-
-const PallixAdKind Pallix::HELPER{
-    .setAutoMode = "setHelperAdsAutoMode",
-    .load = "loadHelperAd",
-    .show = "showHelperAd",
-    .filter = "filterHelperAds",
-    .setVars = "setHelperAdsVars",
-    .networkName = "getHelperAdNetworkName",
-    .networkType = "getHelperAdNetworkType",
-    .networkTags = "getHelperAdNetworkTags",
-    .providesGUI = "doesHelperAdProvideGUI",
-    .ready = PallixEvent::PALLIX_HELPER_REWARDED_AD_READY,
-    .unavailable = PallixEvent::PALLIX_HELPER_REWARDED_AD_UNAVAILABLE,
-    .dismissed = PallixEvent::PALLIX_HELPER_REWARDED_AD_DISMISSED,
-    .failed = PallixEvent::PALLIX_HELPER_REWARDED_AD_FAILED,
-    .granted = PallixEvent::PALLIX_HELPER_REWARD_GRANTED,
-};
-
-const PallixAdKind Pallix::NEUTRAL{
-    .setAutoMode = "setNeutralAdsAutoMode",
-    .load = "loadNeutralAd",
-    .show = "showNeutralAd",
-    .filter = "filterNeutralAds",
-    .setVars = "setNeutralAdsVars",
-    .networkName = "getNeutralAdNetworkName",
-    .networkType = "getNeutralAdNetworkType",
-    .networkTags = "getNeutralAdNetworkTags",
-    .providesGUI = "doesNeutralAdProvideGUI",
-    .ready = PallixEvent::PALLIX_NEUTRAL_REWARDED_AD_READY,
-    .unavailable = PallixEvent::PALLIX_NEUTRAL_REWARDED_AD_UNAVAILABLE,
-    .dismissed = PallixEvent::PALLIX_NEUTRAL_REWARDED_AD_DISMISSED,
-    .failed = PallixEvent::PALLIX_NEUTRAL_REWARDED_AD_FAILED,
-    .granted = PallixEvent::PALLIX_NEUTRAL_REWARD_GRANTED,
-};
-
 OnlyPallix::OnlyPallix()
 {
     if (rt::Singleton<Pallix>::getInstance())
@@ -79,18 +28,6 @@ Pallix::Pallix()
 Pallix& Pallix::getInstance()
 {
     return wrapper().ensure<Pallix>();
-}
-
-void Pallix::setAdsAutoMode(const PallixAdKind& kind, AdTexts texts, bool useGameGUI)
-{
-    texts.emplace_back(useGameGUI);
-    call(kind.setAutoMode, texts);
-}
-
-void Pallix::loadAd(const PallixAdKind& kind, AdTexts texts, bool useGameGUI)
-{
-    texts.emplace_back(useGameGUI);
-    call(kind.load, texts);
 }
 
 rt::Value Pallix::call(std::string_view function, const rt::Value::List& arguments)

@@ -7,14 +7,6 @@
 
 namespace host {
 
-/// One of the connector's three kinds of rewarded advert. All have the same functions and events, under names of their
-/// own.
-struct PallixAdKind
-{
-    std::string_view setAutoMode, load, show, filter, setVars, networkName, networkType, networkTags, providesGUI;
-    PallixEvent::Type ready, unavailable, dismissed, failed, granted;
-};
-
 /// Refuses a second `Pallix` before it can take the place of the first.
 class OnlyPallix
 {
@@ -23,19 +15,12 @@ protected:
 };
 
 /// The publisher's mediation connector, which chooses networks and shows adverts by itself. This holds no logic: each
-/// operation is one call, and each status report one event. When the extension is missing or a call fails, nothing is
-/// done, a text is absent and a flag is false.
+/// operation calls the extension's function of the same name, and each status report is one event. When the extension
+/// is missing or a call fails, nothing is done, a text is absent and a flag is false.
 class Pallix : private OnlyPallix, public rt::Singleton<Pallix>
 {
 public:
     using Text = std::optional<std::string>;
-    /// Success: achievement text, reward text. Helper: caption, enticement text, reward text, button label. Neutral:
-    /// caption, body text.
-    using AdTexts = rt::Value::List;
-
-    static const PallixAdKind SUCCESS;
-    static const PallixAdKind HELPER;
-    static const PallixAdKind NEUTRAL;
 
     /// For `getInstance` alone.
     Pallix();
@@ -45,46 +30,82 @@ public:
     /// Reports are dropped until there is a target.
     void setEventDispatcher(std::shared_ptr<rt::EventDispatcher> target) { target_ = std::move(target); }
 
-    void setAdsAutoMode(const PallixAdKind& kind, AdTexts texts, bool useGameGUI);
-    void loadAd(const PallixAdKind& kind, AdTexts texts, bool useGameGUI);
-    void showAd(const PallixAdKind& kind, Text tag, Text filterName) { call(kind.show, {tag, filterName}); }
-    void filterAds(const PallixAdKind& kind, Text name, Text keywords) { call(kind.filter, {name, keywords}); }
-    void setAdsVars(const PallixAdKind& kind, Text network, Text json) { call(kind.setVars, {network, json}); }
-    Text getAdNetworkName(const PallixAdKind& kind, Text filter) { return call(kind.networkName, {filter}).text(); }
-    Text getAdNetworkType(const PallixAdKind& kind, Text filter) { return call(kind.networkType, {filter}).text(); }
-    Text getAdNetworkTags(const PallixAdKind& kind, Text filter) { return call(kind.networkTags, {filter}).text(); }
-    bool doesAdProvideGUI(const PallixAdKind& kind, Text filter) { return call(kind.providesGUI, {filter}).isTrue(); }
-    void rewardedAdSetupComplete() { call("rewardedAdSetupComplete"); }
+    void setSuccessAdsAutoMode(Text achievement, Text reward, bool useGameGUI)
+    {
+        call(__func__, {achievement, reward, useGameGUI});
+    }
+    void loadSuccessAd(Text achievement, Text reward, bool useGameGUI)
+    {
+        call(__func__, {achievement, reward, useGameGUI});
+    }
+    void showSuccessAd(Text tag, Text filterName) { call(__func__, {tag, filterName}); }
+    void filterSuccessAds(Text filterName, Text keywords) { call(__func__, {filterName, keywords}); }
+    void setSuccessAdsVars(Text network, Text json) { call(__func__, {network, json}); }
+    Text getSuccessAdNetworkName(Text filterName) { return call(__func__, {filterName}).text(); }
+    Text getSuccessAdNetworkType(Text filterName) { return call(__func__, {filterName}).text(); }
+    Text getSuccessAdNetworkTags(Text filterName) { return call(__func__, {filterName}).text(); }
+    bool doesSuccessAdProvideGUI(Text filterName) { return call(__func__, {filterName}).isTrue(); }
 
-    void showInterstitialAd() { call("showInterstitialAd"); }
-    void suspendAdsForHours(int hours) { call("suspendAdsForHours", {hours}); }
-    void enterGameScreen(Text name, bool allowOverlays) { call("enterGameScreen", {name, allowOverlays}); }
-    void leaveGameScreen() { call("leaveGameScreen"); }
-    void showMoreGames() { call("showMoreGames"); }
-    void showNewsletter() { call("showNewsletter"); }
+    void setHelperAdsAutoMode(Text caption, Text enticement, Text reward, Text button, bool useGameGUI)
+    {
+        call(__func__, {caption, enticement, reward, button, useGameGUI});
+    }
+    void loadHelperAd(Text caption, Text enticement, Text reward, Text button, bool useGameGUI)
+    {
+        call(__func__, {caption, enticement, reward, button, useGameGUI});
+    }
+    void showHelperAd(Text tag, Text filterName) { call(__func__, {tag, filterName}); }
+    void filterHelperAds(Text filterName, Text keywords) { call(__func__, {filterName, keywords}); }
+    void setHelperAdsVars(Text network, Text json) { call(__func__, {network, json}); }
+    Text getHelperAdNetworkName(Text filterName) { return call(__func__, {filterName}).text(); }
+    Text getHelperAdNetworkType(Text filterName) { return call(__func__, {filterName}).text(); }
+    Text getHelperAdNetworkTags(Text filterName) { return call(__func__, {filterName}).text(); }
+    bool doesHelperAdProvideGUI(Text filterName) { return call(__func__, {filterName}).isTrue(); }
 
-    void reportAchievement(Text name) { call("reportAchievement", {name}); }
-    void reportAttribution(Text vendor, Text userType) { call("reportAttribution", {vendor, userType}); }
-    void promptIncentive(Text name, Text text) { call("promptIncentive", {name, text}); }
-    bool isIncentiveRewardGranted(Text name) { return call("isIncentiveRewardGranted", {name}).isTrue(); }
+    void setNeutralAdsAutoMode(Text caption, Text body, bool useGameGUI)
+    {
+        call(__func__, {caption, body, useGameGUI});
+    }
+    void loadNeutralAd(Text caption, Text body, bool useGameGUI) { call(__func__, {caption, body, useGameGUI}); }
+    void showNeutralAd(Text tag, Text filterName) { call(__func__, {tag, filterName}); }
+    void filterNeutralAds(Text filterName, Text keywords) { call(__func__, {filterName, keywords}); }
+    void setNeutralAdsVars(Text network, Text json) { call(__func__, {network, json}); }
+    Text getNeutralAdNetworkName(Text filterName) { return call(__func__, {filterName}).text(); }
+    Text getNeutralAdNetworkType(Text filterName) { return call(__func__, {filterName}).text(); }
+    Text getNeutralAdNetworkTags(Text filterName) { return call(__func__, {filterName}).text(); }
+    bool doesNeutralAdProvideGUI(Text filterName) { return call(__func__, {filterName}).isTrue(); }
 
-    void enableLocalNotification(Text message) { call("enableLocalNotification", {message}); }
+    void rewardedAdSetupComplete() { call(__func__); }
+
+    void showInterstitialAd() { call(__func__); }
+    void suspendAdsForHours(int hours) { call(__func__, {hours}); }
+    void enterGameScreen(Text name, bool allowOverlays) { call(__func__, {name, allowOverlays}); }
+    void leaveGameScreen() { call(__func__); }
+    void showMoreGames() { call(__func__); }
+    void showNewsletter() { call(__func__); }
+
+    void reportAchievement(Text name) { call(__func__, {name}); }
+    void reportAttribution(Text vendor, Text userType) { call(__func__, {vendor, userType}); }
+    void promptIncentive(Text name, Text text) { call(__func__, {name, text}); }
+    bool isIncentiveRewardGranted(Text name) { return call(__func__, {name}).isTrue(); }
+
+    void enableLocalNotification(Text message) { call(__func__, {message}); }
     void enableLocalNotificationWithDelay(Text title, Text message, double seconds)
     {
-        call("enableLocalNotificationWithDelay", {title, message, rt::toInt(seconds)});
+        call(__func__, {title, message, rt::toInt(seconds)});
     }
-    void disableLocalNotification() { call("disableLocalNotification"); }
+    void disableLocalNotification() { call(__func__); }
 
-    bool arePushNotificationsAvailable() { return call("arePushNotificationsAvailable").isTrue(); }
-    void setPushNotificationsChannel(Text channel) { call("setPushNotificationsChannel", {channel}); }
-    void enablePushNotifications() { call("enablePushNotifications"); }
-    void disablePushNotifications() { call("disablePushNotifications"); }
-    bool arePushNotificationsEnabled() { return call("arePushNotificationsEnabled").isTrue(); }
+    bool arePushNotificationsAvailable() { return call(__func__).isTrue(); }
+    void setPushNotificationsChannel(Text channel) { call(__func__, {channel}); }
+    void enablePushNotifications() { call(__func__); }
+    void disablePushNotifications() { call(__func__); }
+    bool arePushNotificationsEnabled() { return call(__func__).isTrue(); }
 
-    void showMultiplayerWall() { call("showMultiplayerWall"); }
-    void updateMultiplayerScore(int score) { call("updateMultiplayerScore", {score}); }
-    void completeMultiplayerGame(int score) { call("completeMultiplayerGame", {score}); }
-    void cancelMultiplayerGame() { call("cancelMultiplayerGame"); }
+    void showMultiplayerWall() { call(__func__); }
+    void updateMultiplayerScore(int score) { call(__func__, {score}); }
+    void completeMultiplayerGame(int score) { call(__func__, {score}); }
+    void cancelMultiplayerGame() { call(__func__); }
 
 private:
     static rt::Value call(std::string_view function, const rt::Value::List& arguments = {});

@@ -1,6 +1,7 @@
 #include "host/ads/connector/RewardAdManagerPallix.h"
 
 #include "host/ads/AdStats.h"
+#include "host/ads/connector/PallixAdKind.h"
 #include "host/core/ALSettings.h"
 
 #include <algorithm>
@@ -21,13 +22,6 @@ void log(const std::string& step)
 Pallix::Text subSetting(const std::string& name)
 {
     return ALSettings::getSubSetting("vzl", name);
-}
-
-Pallix::AdTexts adTexts(const PallixAdKind& kind, const Pallix::Text& title, const Pallix::Text& text)
-{
-    if (&kind == &Pallix::HELPER)
-        return {title, "Reward:", text, "OK"};
-    return {title, text};
 }
 
 } // namespace
@@ -52,9 +46,9 @@ struct RewardAdManagerPallix::Kind
 };
 
 const std::array<RewardAdManagerPallix::Kind, 3> RewardAdManagerPallix::KINDS{{
-    {REWARD_VIDEO_ACHIEVEMENT, Pallix::SUCCESS, SUCCESS, "success", "achieve", "achieve"},
-    {REWARD_VIDEO_HELP, Pallix::HELPER, HELPER, "helper", "helper", "help"},
-    {REWARD_VIDEO_STANDARD, Pallix::NEUTRAL, FIRST_NEUTRAL, "neutral", "standard", "standard"},
+    {REWARD_VIDEO_ACHIEVEMENT, PallixAdKind::SUCCESS, SUCCESS, "success", "achieve", "achieve"},
+    {REWARD_VIDEO_HELP, PallixAdKind::HELPER, HELPER, "helper", "helper", "help"},
+    {REWARD_VIDEO_STANDARD, PallixAdKind::NEUTRAL, FIRST_NEUTRAL, "neutral", "standard", "standard"},
 }};
 
 const RewardAdManagerPallix::Kind* RewardAdManagerPallix::findKind(std::string_view videoType)
@@ -89,10 +83,10 @@ void RewardAdManagerPallix::configure()
         const PallixAdKind& ad;
         FilterName filterName;
     };
-    const Row rows[] = {{"includeSuccess", "success", Pallix::SUCCESS, std::nullopt},
-                        {"includeHelper", "helper", Pallix::HELPER, std::nullopt},
-                        {"includeNeutral", "neutral", Pallix::NEUTRAL, FIRST_FILTER},
-                        {"includeSecondNeutral", "secondNeutral", Pallix::NEUTRAL, SECOND_FILTER}};
+    const Row rows[] = {{"includeSuccess", "success", PallixAdKind::SUCCESS, std::nullopt},
+                        {"includeHelper", "helper", PallixAdKind::HELPER, std::nullopt},
+                        {"includeNeutral", "neutral", PallixAdKind::NEUTRAL, FIRST_FILTER},
+                        {"includeSecondNeutral", "secondNeutral", PallixAdKind::NEUTRAL, SECOND_FILTER}};
 
     const bool useCustomUI = subSetting("customUI") == "true";
     if (useCustomUI)
@@ -103,13 +97,11 @@ void RewardAdManagerPallix::configure()
         log(includeKey);
         if (const Pallix::Text keywords = subSetting(prefix + "Filter")) {
             log(prefix + "Filter - " + *keywords);
-            connector_.filterAds(ad, filterName, keywords);
+            (connector_.*ad.filter)(filterName, keywords);
         }
         // An automatic mode takes no filter, so texts for the second placement would replace those of the first.
-        if (filterName != SECOND_FILTER) {
-            connector_.setAdsAutoMode(ad, adTexts(ad, subSetting(prefix + "Title"), subSetting(prefix + "Text")),
-                                      useCustomUI);
-        }
+        if (filterName != SECOND_FILTER)
+            ad.setAutoMode(connector_, subSetting(prefix + "Title"), subSetting(prefix + "Text"), useCustomUI);
     }
     connector_.rewardedAdSetupComplete();
 }
@@ -194,19 +186,19 @@ void RewardAdManagerPallix::requestRewardedVideoFiltered(const std::string& vide
 /// `optInFilter` is the one under which the connector is asked whether the advert brings its own opt-in.
 void RewardAdManagerPallix::request(const Kind& kind, const FilterName& filterName, const FilterName& optInFilter)
 {
-    provider_ = rt::orNull(connector_.getAdNetworkName(kind.ad, kind.isNeutral() ? filterName : std::nullopt));
-    if (connector_.doesAdProvideGUI(kind.ad, optInFilter) || !showOptInFunction_) {
+    provider_ = rt::orNull((connector_.*kind.ad.networkName)(kind.isNeutral() ? filterName : std::nullopt));
+    if ((connector_.*kind.ad.providesGUI)(optInFilter) || !showOptInFunction_) {
         show(kind, filterName);
         return;
     }
     textDebug("RewardAdManager::showCustomOptIn");
-    trackRewardStep("showCustomOptIn", videoType_, rt::orNull(connector_.getAdNetworkName(kind.ad, filterName)));
+    trackRewardStep("showCustomOptIn", videoType_, rt::orNull((connector_.*kind.ad.networkName)(filterName)));
     showOptInFunction_(videoType_, videoTitle_);
 }
 
 void RewardAdManagerPallix::show(const Kind& kind, const FilterName& filterName)
 {
-    connector_.showAd(kind.ad, kind.tag, filterName);
+    (connector_.*kind.ad.show)(kind.tag, filterName);
     ready_[kind.placement] = false;
 }
 
@@ -257,8 +249,8 @@ void RewardAdManagerPallix::changeMediabrixZone(const std::string& placement, co
     const Kind* kind = findKind(placement);
     if (!kind || kind->isNeutral())
         return;
-    connector_.setAdsAutoMode(kind->ad, adTexts(kind->ad, rewardTitle, rewardText), useCustomUI);
-    connector_.setAdsVars(kind->ad, "mediabrix", "{ \"zone\": " + zone + " } ");
+    kind->ad.setAutoMode(connector_, rewardTitle, rewardText, useCustomUI);
+    (connector_.*kind->ad.setVars)("mediabrix", "{ \"zone\": " + zone + " } ");
 }
 
 void RewardAdManagerPallix::reportGameState(const std::string& state)

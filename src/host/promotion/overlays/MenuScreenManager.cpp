@@ -1,17 +1,8 @@
 #include "host/promotion/overlays/MenuScreenManager.h"
 
 #include "host/promotion/overlays/ActionManager.h"
-#include "host/promotion/overlays/MenuItem.h"
 
 namespace host {
-
-void MenuScreen::renderMenu()
-{
-    for (const pugi::xml_node item : renderData_.children("item"))
-        add<MenuItem>(item, parentMenuName_);
-    for (const pugi::xml_node enterAction : renderData_.children("enterAction"))
-        ActionManager::doAction(enterAction.attribute("action").value());
-}
 
 MenuScreenManager::MenuScreenManager(pugi::xml_node description, std::string overlayName)
     : description_(description), overlayName_(std::move(overlayName))
@@ -21,11 +12,15 @@ MenuScreenManager::MenuScreenManager(pugi::xml_node description, std::string ove
 
 void MenuScreenManager::renderMenu(const std::string& menuId)
 {
-    removeChildren();
-    // Held here, since an enter action may replace the screen that is running it.
-    const std::shared_ptr<MenuScreen> currentMenu =
+    if (currentMenu) {
+        currentMenu->dispose();
+        currentMenu->removeFromParent();
+    }
+    // Held here too, since an enter action may replace the screen that is running it.
+    const auto screen =
         add<MenuScreen>(description_.find_child_by_attribute("menu", "id", menuId.c_str()), overlayName_);
-    currentMenu->renderMenu();
+    currentMenu = screen;
+    screen->renderMenu();
 }
 
 } // namespace host

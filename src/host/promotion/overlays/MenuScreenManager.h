@@ -1,27 +1,8 @@
 #pragma once
 
-#include "runtime/display/Container.h"
-
-#include <pugixml.hpp>
+#include "host/promotion/overlays/MenuScreen.h"
 
 namespace host {
-
-/// One rendering of a `menu` element. With a null element it stays empty.
-class MenuScreen final : public rt::Container
-{
-public:
-    MenuScreen(pugi::xml_node renderData, std::string parentMenuName)
-        : renderData_(renderData), parentMenuName_(std::move(parentMenuName))
-    {
-    }
-
-    /// Makes the items, and then runs the menu's enter actions.
-    void renderMenu();
-
-private:
-    pugi::xml_node renderData_;
-    std::string parentMenuName_;
-};
 
 /// Shows one menu of an overlay's description at a time. It answers the action "showMenu" followed by the overlay's
 /// name, and so must live for as long as actions run.
@@ -33,6 +14,9 @@ public:
 
     /// Builds the menu afresh, in place of the one that is shown.
     void renderMenu(const std::string& menuId);
+
+    /// Null until a menu has been rendered.
+    std::shared_ptr<MenuScreen> currentMenu;
 
 private:
     pugi::xml_node description_;

@@ -64,8 +64,8 @@ void XMLOverlay::assetsReady()
     drawBackground();
     menus_ = display_->add<MenuScreenManager>(description_.document_element(), overlayName);
     alignMenus();
-    if (location_)
-        checkOverlay(std::string(*location_));
+    if (checkAfterLoading_)
+        checkOverlay(std::string(location_));
 }
 
 void XMLOverlay::drawBackground()
@@ -90,8 +90,10 @@ void XMLOverlay::checkOverlay(const std::string& location)
 {
     location_ = location;
     textDebug("game location:" + location);
-    if (!menus_)
+    if (!menus_) {
+        checkAfterLoading_ = true;
         return;
+    }
 
     const Attributes config(config_);
     const std::optional<std::string> visibleOn = config.find("visibleOn");
@@ -109,12 +111,12 @@ std::string XMLOverlay::menuForLocation() const
         return rule.text(stored.text() == "true" ? "ifTrue" : "ifFalse");
     }
     const Attributes config(config_);
-    return config.find(location_->c_str()).value_or(config.text("defaultMenu", "root"));
+    return config.find(location_.c_str()).value_or(config.text("defaultMenu", "root"));
 }
 
 void XMLOverlay::setMenuLocationAndDisplay()
 {
-    if (closedByUser && staysClosed(overlayName))
+    if (!menus_ || (closedByUser && staysClosed(overlayName)))
         return;
 
     const std::string menuId = menuForLocation();

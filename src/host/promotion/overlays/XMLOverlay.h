@@ -17,6 +17,8 @@ public:
     void setAlign(std::string alignX, std::string alignY);
     /// Shows or hides it. While it is loading, the last location waits.
     void checkOverlay(const std::string& location);
+    /// Renders the menu for the current location and puts the overlay on the stage, if it has loaded.
+    void setMenuLocationAndDisplay();
     void close() { display_->removeFromParent(); }
 
     const std::string overlayName;
@@ -30,11 +32,11 @@ private:
     void drawBackground();
     void alignMenus();
     std::string menuForLocation() const;
-    void setMenuLocationAndDisplay();
 
     std::string alignX_ = USE_DEFAULT;
     std::string alignY_ = USE_DEFAULT;
-    std::optional<std::string> location_;
+    std::string location_ = "notSetYet";
+    bool checkAfterLoading_ = false;
     pugi::xml_document description_;
     pugi::xml_node config_;
     OwnedNode<rt::Container> display_;
