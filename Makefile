@@ -35,8 +35,8 @@ format:
 check-format:
 	@clang-format --dry-run --Werror $(SOURCES)
 
-tidy: packages build/dev/build.ninja
-	run-clang-tidy-16 -quiet -extra-arg=-Wno-unknown-warning-option -p build/dev -j $(JOBS) '$(CURDIR)/src/'
+tidy: packages build/tidy/build.ninja
+	run-clang-tidy-16 -quiet -p build/tidy -j $(JOBS) '$(CURDIR)/src/'
 
 clean:
 	rm -rf build

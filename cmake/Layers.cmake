@@ -34,7 +34,8 @@ endfunction()
 
 # A module keeps its names to itself, and has no "unique" symbols, which would keep it loaded for good.
 function(mirebloom_compile_for_module target)
-    target_compile_options(${target} PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden -fno-gnu-unique)
+    target_compile_options(${target} PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden
+                                             $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
 endfunction()
 
 # mirebloom_module_code(<target> <source> [USES <target>...]): the shared object of a module.

@@ -41,7 +41,7 @@ public:
     {
         if (isJpeg)
             reader_.setScaledSize(wanted);
-        const QImage image = reader_.read();
+        QImage image = reader_.read();
         if (image.isNull())
             throw std::runtime_error("the picture cannot be decoded");
         return image;

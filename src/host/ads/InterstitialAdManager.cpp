@@ -158,7 +158,7 @@ InterstitialAdManager::Name InterstitialAdManager::selectNetwork() const
 {
     if (!weightsReady_)
         return networkMode_;
-    const Name own = usePackageWeights_ ? privateWeights_.draw() : std::nullopt;
+    Name own = usePackageWeights_ ? privateWeights_.draw() : std::nullopt;
     if (own && own != DEFAULT_ENTRY)
         return own;
     if (useDefaultWeights_)

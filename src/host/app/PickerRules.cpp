@@ -47,7 +47,7 @@ double rounded(double number)
 
 void MultiAppController::parseChildren(const rt::Container& container)
 {
-    const std::vector<std::shared_ptr<rt::Node>> children = container.children();
+    const std::vector<std::shared_ptr<rt::Node>>& children = container.children();
     textDebug("children in combo picker: " + std::to_string(children.size()));
     for (const std::shared_ptr<rt::Node>& child : children) {
         textDebug("child name: " + child->name());

@@ -44,7 +44,7 @@ std::string getUniqueID()
     if (const auto stored = rt::appStorage().tryRead(UNIQUE_ID_FILE); stored && rt::characterCount(*stored) > 2)
         return *stored;
 
-    const std::string text = makeUniqueText();
+    std::string text = makeUniqueText();
     guarded("Could not store the unique id.", [&] { rt::appStorage().write(UNIQUE_ID_FILE, text); });
     return text;
 }

@@ -114,7 +114,7 @@ std::shared_ptr<Node> buildChild(const ChildPlan& plan, const std::shared_ptr<Sy
 {
     const auto found = std::ranges::find(overrides, plan.name, &Override::name);
     const Override own = found == overrides.end() ? Override{} : *found;
-    const std::shared_ptr<Node> node = std::visit(ContentBuilder{plan, library, overrides, own}, plan.content);
+    std::shared_ptr<Node> node = std::visit(ContentBuilder{plan, library, overrides, own}, plan.content);
 
     // What a class has chosen for itself in its constructor stays, unless the scene asks for something else.
     node->setName(plan.name);

@@ -17,7 +17,7 @@ Clip::Clip(const Blueprint& blueprint)
 
 std::shared_ptr<Clip> Clip::create(const Blueprint& blueprint)
 {
-    const std::shared_ptr<Clip> clip = blueprint.library->construct(blueprint);
+    std::shared_ptr<Clip> clip = blueprint.library->construct(blueprint);
     if (clip->frame_ == 1)
         clip->runScript();
     return clip;

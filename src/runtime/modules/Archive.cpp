@@ -115,6 +115,7 @@ Archive::Archive(const std::shared_ptr<Zip>& zip, bool isOfPackage) : isOfPackag
 std::vector<std::string> Archive::names() const
 {
     std::vector<std::string> all;
+    all.reserve(entries_.size());
     for (const auto& entry : entries_)
         all.push_back(entry.first);
     return all;

@@ -16,7 +16,7 @@ constexpr Bridge BRIDGE{"sdk.googlePlayGames"};
 /// The service's id for one of the game's, logged after `label`.
 std::optional<std::string> mapId(const std::string& label, const std::string& gameId)
 {
-    const std::optional<std::string> serviceId = ALSettings::getSubSetting("goo", gameId);
+    std::optional<std::string> serviceId = ALSettings::getSubSetting("goo", gameId);
     textDebug(label + gameId + " which maps to:" + rt::orNull(serviceId) + " on google.");
     return serviceId;
 }
