@@ -219,6 +219,7 @@ TEST_F(Overlays, WhatCannotBeReadIsLoggedAndSkipped)
 {
     putInPackage("junk.qfm", "no archive");
     putInPackage("blank.qfm", assetModule({{"other.xml", "<a/>"}}));
+    putInPackage("smudged.qfm", assetModule({{"smudged.xml", "<a><config/></a>"}, {"smudge.png", "no picture"}}));
     addOverlay("torn", "<config visibleOn='here'>");
     addOverlay("idle", menu("root"));
     addOverlay("wild", R"(
@@ -232,13 +233,14 @@ TEST_F(Overlays, WhatCannotBeReadIsLoggedAndSkipped)
             </item>
             <item type='static' medium='text' text='Still here' width='9000' height='-5' fontsize='99999' scaleY='100'/>
         </menu>)");
-    start({{"ovr", "absent;junk;blank;torn;idle;../game;wild;"}});
+    start({{"ovr", "absent;junk;smudged;blank;torn;idle;../game;wild;"}});
     report("here");
 
     EXPECT_THAT(debugLog, IsSupersetOf({"absent asset module failed to load.", "junk asset module failed to load.",
                                         "../game asset module failed to load.", " asset module failed to load.",
                                         "blank has no description.", "idle has no config in its description.",
                                         "No such picture for an overlay:lost.png"}));
+    EXPECT_TRUE(logged("smudge.png") && logged("smudged asset module failed to load."));
     EXPECT_TRUE(logged("torn has a malformed description"));
     EXPECT_THAT(debugLog, Contains(StartsWith("Ignoring ")).Times(9));
     EXPECT_THAT(shownTexts(), ElementsAre("Still here"));
