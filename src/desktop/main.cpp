@@ -7,6 +7,7 @@
 #include "desktop/ports/SdlAudio.h"
 #include "desktop/ports/StandardConsole.h"
 #include "desktop/program/CommandLine.h"
+#include "desktop/program/HeapKeeper.h"
 #include "desktop/program/Installation.h"
 #include "desktop/program/TerminationSignals.h"
 #include "host/app/QFGameWrapper.h"
@@ -18,8 +19,6 @@
 #include <QApplication>
 #include <QIcon>
 
-#include <malloc.h>
-
 #include <iostream>
 #include <random>
 
@@ -27,7 +26,6 @@ namespace desktop {
 namespace {
 
 constexpr int USAGE_ERROR = 2;
-constexpr int MEMORY_KEPT_FOR_REUSE = 16 << 20;
 
 /// Hands a file's text to `parse`, and names the file in any failure.
 template <class Parse>
@@ -69,6 +67,7 @@ int run(const CommandLine& options, char** argv)
     QApplication::setDesktopFileName("mirebloom");
     QApplication::setWindowIcon(QIcon(QString::fromStdString(installation.package() / "icon.png")));
 
+    const HeapKeeper heapKeeper;
     StandardConsole console;
     QtClock clock;
     QtGraphics graphics;
@@ -95,11 +94,6 @@ int run(const CommandLine& options, char** argv)
 
 int main(int argc, char** argv)
 {
-    // Each screen's pictures take the memory that the last one's had. Getting it afresh from the system, a page at a
-    // time, can cost more than decoding them.
-    mallopt(M_MMAP_THRESHOLD, desktop::MEMORY_KEPT_FOR_REUSE);
-    mallopt(M_TRIM_THRESHOLD, desktop::MEMORY_KEPT_FOR_REUSE);
-
     int failure = desktop::USAGE_ERROR;
     try {
         const auto options = desktop::CommandLine::parse({argv + 1, argv + argc});
