@@ -16,7 +16,7 @@ SNAKE = [(428, 532), (578, 532), (728, 532), (872, 512), (790, 428), (640, 432),
          (548, 332), (690, 334), (830, 332)]
 
 LOCATIONS = [
-    ("Reed Shore", HOOK), ("Lily Pond", WIDE), ("Willow Bend", SNAKE), ("Firefly Hollow", HOOK),
+    ("Reed Shore", HOOK), ("Lily Pond", HOOK), ("Willow Bend", SNAKE), ("Firefly Hollow", HOOK),
     ("Mushroom Ring", WIDE), ("Old Boardwalk", SNAKE), ("Heron Flats", HOOK), ("Stilt Hut", WIDE),
     ("Sunken Ruins", WIDE), ("Rain Fen", HOOK), ("Cypress Maze", WIDE), ("Frozen Mere", HOOK),
     ("Crystal Grotto", HOOK), ("Aurora Bog", SNAKE), ("Moon Pool", WIDE), ("The Great Bloom", SNAKE),

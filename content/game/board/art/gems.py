@@ -56,7 +56,7 @@ class Gem:
     def draw(self, phase):
         """The gem around the origin, at a phase of its loop from 0 (at rest) to 1."""
         cut = self.cut()
-        sway = dict(rotate=4 * swing(phase), scale=1 + 0.02 * swell(phase))
+        sway = dict(rotate=5 * swing(phase), scale=1 + 0.02 * swell(phase))
         ink = ramp(["#0a0614", self.colours[0]], 0.5)
         girdle = linear("#ffffffe0", faded(self.colours[3], 0.6), faded(self.colours[4], 0.85), end=(0.8, 1))
         shadow = group(shape(cut.outline, "#000000", "#000000", 2.5), at=(0.8, 2.4), **sway)
@@ -64,7 +64,9 @@ class Gem:
                         shape(cut.outline, "none", girdle, 1.7), sweep(self.colours, phase))
         glint = (halo(*self.glint, 8 + 6 * swell(phase), "#ffffff")
                  + twinkle(self.glint, 8 + 8 * swell(phase), 90 * phase))
-        return (group(shadow, opacity=0.55, filter=blur(1.3))
+        # A moving gem is lit from behind, so that the hint catches the eye on a full board.
+        aura = group(shape(cut.outline, "#ffdf5a", "#ffdf5a", 11), filter=blur(1.4), opacity=swell(phase) ** 0.2)
+        return (group(shadow, opacity=0.55, filter=blur(1.3)) + (group(aura, **sway) if phase else "")
                 + group(shape(cut.outline, ink, ink, 3.8), stone, glint, **sway))
 
 
