@@ -1,24 +1,12 @@
 #include "runtime/media/Bitmap.h"
 
+#include "runtime/events/Subscription.h"
 #include "runtime/media/Stamp.h"
 
 #include <cmath>
 #include <cstring>
 
 namespace rt {
-namespace {
-
-class ChangeEvent : public Event
-{
-public:
-    static constexpr EventType<ChangeEvent> CHANGE{"change"};
-
-    explicit ChangeEvent(const Rect& where) : Event(CHANGE), area(where) {}
-
-    Rect area;
-};
-
-} // namespace
 
 struct Bitmap::Pixels
 {
@@ -31,7 +19,6 @@ struct Bitmap::Pixels
     Rect used;
     /// The real pixels that are being redrawn.
     std::optional<Rect> confinement;
-    EventDispatcher changes;
 
     Matrix toReal() const { return Matrix::scaling(density.x, density.y); }
     Matrix toDesign() const { return Matrix::scaling(1 / density.x, 1 / density.y); }
@@ -43,8 +30,6 @@ struct Bitmap::Pixels
     {
         const Rect touched = area.aligned().intersected(drawable());
         used = used.united(touched);
-        if (!confinement)
-            changes.dispatchEvent(ChangeEvent(toDesign().map(touched)));
         return touched;
     }
 
@@ -95,11 +80,6 @@ Rect Bitmap::usedArea() const
     return pixels_->toDesign().map(pixels_->used);
 }
 
-void Bitmap::clear()
-{
-    redraw(usedArea().grown(1), [] {});
-}
-
 void Bitmap::redraw(const Rect& area, const std::function<void()>& drawing)
 {
     const Rect real = pixels_->toReal().map(area).aligned().intersected(surface().area());
@@ -115,7 +95,6 @@ void Bitmap::redraw(const Rect& area, const std::function<void()>& drawing)
     pixels_->confinement = real;
     const Subscription release([this] { pixels_->confinement.reset(); });
     drawing();
-    pixels_->changes.dispatchEvent(ChangeEvent(pixels_->toDesign().map(real)));
 }
 
 void Bitmap::copyPixels(const Bitmap& source, Point corner, double opacity)
@@ -150,12 +129,6 @@ Surface& Bitmap::surface() const
 {
     pixels_->canvas.reset();
     return *pixels_->surface;
-}
-
-Subscription Bitmap::onChange(Callback<void(const Rect&)> listener) const
-{
-    return pixels_->changes.addEventListener(
-        ChangeEvent::CHANGE, [listener = std::move(listener)](const ChangeEvent& event) { listener(event.area); });
 }
 
 } // namespace rt

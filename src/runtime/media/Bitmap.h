@@ -1,7 +1,8 @@
 #pragma once
 
-#include "runtime/events/EventDispatcher.h"
 #include "runtime/media/Image.h"
+
+#include <functional>
 
 namespace rt {
 
@@ -20,11 +21,9 @@ public:
     Point density() const;
     /// The real pixel under a point, as 0xAARRGGBB with the colours multiplied by alpha; 0 outside.
     std::uint32_t pixel(Point point) const;
-    /// All that has been drawn on since the last clearing.
+    /// An area outside which it is transparent.
     Rect usedArea() const;
 
-    /// Makes it transparent again, at a cost that follows `usedArea`.
-    void clear();
     /// Makes `area` transparent, and runs `drawing`, whose copying and drawing stay within it.
     void redraw(const Rect& area, const std::function<void()>& drawing);
     /// Blends the whole of another bitmap over this one, with its corner on the real pixel nearest to `corner`.
@@ -38,9 +37,6 @@ public:
     /// The pixels as they are now.
     Surface& surface() const;
     std::string encodeJpeg(int quality) const { return surface().encodeJpeg(quality); }
-
-    /// Tells `listener` the area of each change.
-    Subscription onChange(Callback<void(const Rect&)> listener) const;
 
     bool operator==(const Bitmap&) const = default;
 

@@ -1,5 +1,4 @@
 #include "runtime/base/Random.h"
-#include "runtime/display/BitmapView.h"
 #include "runtime/display/Picture.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
@@ -69,7 +68,6 @@ TEST_F(Painting, AFrameInWhichNothingChangedPaintsNothing)
 TEST_F(Painting, RepaintingOnlyTheDamageGivesTheSamePixelsAsRepaintingAll)
 {
     resizeWindow({700, 410});
-    rt::Bitmap bitmap({80, 80}, rt::stage().density());
     const auto left = rt::stage().add<rt::Container>();
     const auto right = rt::stage().add<rt::Container>();
     const auto text = left->add<rt::TextField>(rt::TextFormat{.size = 30, .color = {0xFFFFFF}, .outlineWidth = 3});
@@ -77,7 +75,7 @@ TEST_F(Painting, RepaintingOnlyTheDamageGivesTheSamePixelsAsRepaintingAll)
         text,
         left->add<rt::Shape>(rt::Rect{0, 0, 60, 40}, rt::Color{0x00FF00}),
         right->add<rt::Picture>(rt::Image::fromBytes(plainJpeg({50, 50}, {0x0000FF}))),
-        right->add<rt::BitmapView>(bitmap),
+        right->add<rt::Shape>(rt::Rect{0, 0, 80, 80}, rt::Color{0xFF00FF, 0.5}),
         left,
         right};
     right->setShadows({{.color = {0xFFFF00}, .distance = 12}});
@@ -90,8 +88,6 @@ TEST_F(Painting, RepaintingOnlyTheDamageGivesTheSamePixelsAsRepaintingAll)
         [&](rt::Node&) { text->setText(std::string(pick(6), 'W')); },
         [&](rt::Node&) { (pick(2) ? left : right)->addChild(nodes[pick(4)]); },
         [&](rt::Node&) { nodes[pick(4)]->removeFromParent(); },
-        [&](rt::Node&) { nodes[1]->drawInto(bitmap, rt::Matrix::translation(pick(70), pick(70))); },
-        [&](rt::Node&) { bitmap.clear(); },
     };
 
     rt::Bitmap window = rt::stage().snapshot();
@@ -138,7 +134,13 @@ TEST_F(Painting, ABitmapTakesCopiesAndTransformedDrawsAtAnyDensity)
     EXPECT_EQ(target.pixel({75, 15}), RED);
     EXPECT_EQ(target.pixel({65, 15}), 0U);
 
-    target.clear();
+    target.redraw({0, 0, 50, 22}, [&] { target.copyPixels(source, {30, 20}); });
+    EXPECT_EQ(target.pixel({22, 21}), 0U);
+    EXPECT_EQ(target.pixel({22, 23}), RED);
+    EXPECT_EQ(target.pixel({32, 21}), RED);
+    EXPECT_EQ(target.pixel({32, 23}), 0U) << "a redrawing stays within its area";
+
+    target.redraw(target.usedArea(), [] {});
     EXPECT_THAT(target.surface().pixels(), testing::Each(0U));
 }
 
