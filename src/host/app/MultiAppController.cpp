@@ -76,7 +76,7 @@ void MultiAppController::onComboPickerLoaded()
     combiPickerStageState_ = rt::stage().scaleMode();
     pickerFrameRate_ = rt::scheduler().frameRate();
     comboPicker_ = comboPickerLoader_->content();
-    parseChildren(*comboPicker_);
+    parse(*comboPicker_);
 }
 
 void MultiAppController::onComboPickerLoadError(const std::string& reason)
@@ -163,7 +163,7 @@ void MultiAppController::showPageNumber(const std::string& number)
         currentPage_->setVisible(false);
     currentPage_ = page;
     page->setVisible(true);
-    parseChildren(*page);
+    parse(*page);
 }
 
 void MultiAppController::clearItems()

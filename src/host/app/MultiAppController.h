@@ -53,6 +53,7 @@ private:
     void onShowWebView(const rt::Rect& area, const std::string& url);
     void onOpenAppPurchasePage(const std::string& packageName);
 
+    void parse(const rt::Container& top);
     void parseChildren(const rt::Container& container);
     void parseItem(const Item& item);
     void parseContent(const Item& item);
@@ -66,6 +67,8 @@ private:
     rt::Subscriptions loaderEvents_;
     std::shared_ptr<rt::Container> comboPicker_;
     std::shared_ptr<rt::Node> currentPage_;
+    /// How many more children the present parse may look at.
+    int parseBudget_ = 0;
     std::optional<InGameAd> inGameAd_;
     /// The page has a box, which hides and shows with the picker.
     bool showingAd_ = false;

@@ -6,6 +6,7 @@
 #include "host/services/QFGameDataAPI.h"
 #include "host/ui/StageButtonAdapter.h"
 #include "protocol/Messages.h"
+#include "runtime/base/Console.h"
 #include "runtime/base/Text.h"
 
 #include <cmath>
@@ -45,11 +46,23 @@ double rounded(double number)
 
 } // namespace
 
+/// A page that comes first in its container is parsed twice, so pages nested that way double the work at every level.
+void MultiAppController::parse(const rt::Container& top)
+{
+    constexpr int MAX_CHILDREN_PARSED = 5000;
+    parseBudget_ = MAX_CHILDREN_PARSED;
+    parseChildren(top);
+    if (parseBudget_ < 0)
+        rt::reportError("The picker is too large to be parsed to its end.");
+}
+
 void MultiAppController::parseChildren(const rt::Container& container)
 {
     const std::vector<std::shared_ptr<rt::Node>>& children = container.children();
     textDebug("children in combo picker: " + std::to_string(children.size()));
     for (const std::shared_ptr<rt::Node>& child : children) {
+        if (--parseBudget_ < 0)
+            return;
         textDebug("child name: " + child->name());
         if (child == children.front()) {
             textDebug("We look deeper into initial levels, in case something is buried." + child->name());

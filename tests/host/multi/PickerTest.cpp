@@ -53,6 +53,17 @@ TEST_F(Picker, ComesAfterHalfASecondAndItsQuitButtonEndsTheApplication)
     EXPECT_EQ(exitStatus, 0);
 }
 
+TEST_F(Picker, PagesNestedWithoutMeasureDoNotHangIt)
+{
+    std::string symbols = "<symbol name='s0'/><symbol name='main'><clip symbol='s50'/></symbol>";
+    for (int level = 1; level <= 50; ++level)
+        symbols += "<symbol name='s" + std::to_string(level) + "'><clip name='page_1' symbol='s" +
+                   std::to_string(level - 1) + "'/></symbol>";
+    putInPackage("combopicker.qfm", test::packModule(test::sceneModule(symbols)));
+    startPicker();
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("too large")));
+}
+
 TEST_F(Picker, OneThatCannotBeLoadedIsReported)
 {
     removeFromPackage("combopicker.qfm");
