@@ -23,7 +23,7 @@
 #include "host/ads/networks/TestRewardVideoAd.h"
 #include "host/ads/networks/VungleAd.h"
 #include "host/ads/networks/XplodeAd.h"
-#include "host/ui/FailureGuard.h"
+#include "host/core/FailureGuard.h"
 
 namespace host {
 

@@ -5,7 +5,7 @@
 #include "host/bridges/RatingPrompt.h"
 #include "host/bridges/WrapperTools.h"
 #include "host/core/ALSettings.h"
-#include "host/ui/FailureGuard.h"
+#include "host/core/FailureGuard.h"
 #include "runtime/data/Json.h"
 
 namespace host {

@@ -2,6 +2,7 @@
 
 #include "host/app/PromotionSetup.h"
 #include "host/core/ALSettings.h"
+#include "host/core/FailureGuard.h"
 #include "host/services/QFNotifyExtension.h"
 #include "host/services/RemotePushManager.h"
 #include "host/services/gameservices/AmazonGameCircleService.h"
@@ -9,7 +10,6 @@
 #include "host/services/gameservices/GooglePlayGameService.h"
 #include "host/services/gameservices/LootsieService.h"
 #include "host/services/gameservices/SessionMService.h"
-#include "host/ui/FailureGuard.h"
 
 namespace host {
 

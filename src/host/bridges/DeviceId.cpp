@@ -1,7 +1,7 @@
 #include "host/bridges/DeviceId.h"
 
 #include "host/bridges/Checksums.h"
-#include "host/ui/FailureGuard.h"
+#include "host/core/FailureGuard.h"
 #include "runtime/base/Random.h"
 #include "runtime/base/Text.h"
 #include "runtime/device/System.h"

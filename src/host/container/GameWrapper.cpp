@@ -2,9 +2,9 @@
 
 #include "host/container/HostMethods.h"
 #include "host/container/ScreenFit.h"
+#include "host/core/FailureGuard.h"
 #include "host/core/WrapperSlots.h"
 #include "host/services/QFGameDataAPI.h"
-#include "host/ui/FailureGuard.h"
 #include "protocol/Messages.h"
 #include "runtime/base/Text.h"
 #include "runtime/display/Stage.h"

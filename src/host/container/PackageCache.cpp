@@ -1,8 +1,8 @@
 #include "host/container/PackageCache.h"
 
 #include "host/bridges/WrapperTools.h"
+#include "host/core/FailureGuard.h"
 #include "host/core/ServiceSettings.h"
-#include "host/ui/FailureGuard.h"
 
 #include <algorithm>
 

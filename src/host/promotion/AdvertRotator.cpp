@@ -1,9 +1,9 @@
 #include "host/promotion/AdvertRotator.h"
 
 #include "host/core/ALSettings.h"
+#include "host/core/FailureGuard.h"
 #include "host/core/WrapperSlots.h"
 #include "host/services/QFGameDataAPI.h"
-#include "host/ui/FailureGuard.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Picture.h"
 #include "runtime/net/Fetch.h"

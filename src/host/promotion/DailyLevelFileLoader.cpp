@@ -1,7 +1,7 @@
 #include "host/promotion/DailyLevelFileLoader.h"
 
+#include "host/core/FailureGuard.h"
 #include "host/core/FileStorage.h"
-#include "host/ui/FailureGuard.h"
 #include "runtime/base/Console.h"
 #include "runtime/base/Random.h"
 #include "runtime/base/Text.h"

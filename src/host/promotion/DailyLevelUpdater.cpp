@@ -1,8 +1,8 @@
 #include "host/promotion/DailyLevelUpdater.h"
 
+#include "host/core/FailureGuard.h"
 #include "host/core/FileStorage.h"
 #include "host/services/QFGameDataAPI.h"
-#include "host/ui/FailureGuard.h"
 #include "runtime/base/Console.h"
 #include "runtime/base/Text.h"
 #include "runtime/net/Url.h"

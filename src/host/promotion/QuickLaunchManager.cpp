@@ -1,9 +1,9 @@
 #include "host/promotion/QuickLaunchManager.h"
 
 #include "host/core/ALSettings.h"
+#include "host/core/FailureGuard.h"
 #include "host/promotion/overlays/ActionManager.h"
 #include "host/promotion/overlays/OverlayManager.h"
-#include "host/ui/FailureGuard.h"
 #include "protocol/Messages.h"
 #include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"

@@ -1,8 +1,8 @@
 #include "host/services/DeviceSharedObject.h"
 
 #include "host/core/ALSettings.h"
+#include "host/core/FailureGuard.h"
 #include "host/core/ServiceSettings.h"
-#include "host/ui/FailureGuard.h"
 #include "runtime/base/Console.h"
 #include "runtime/data/Json.h"
 

@@ -1,9 +1,9 @@
 #include "host/services/TrackingManager.h"
 
 #include "host/core/ALSettings.h"
+#include "host/core/FailureGuard.h"
 #include "host/services/FlurrySdk.h"
 #include "host/services/GoogleAnalyticsSdk.h"
-#include "host/ui/FailureGuard.h"
 
 namespace host {
 

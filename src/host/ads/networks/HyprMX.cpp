@@ -1,7 +1,7 @@
 #include "host/ads/networks/HyprMX.h"
 
+#include "host/core/FailureGuard.h"
 #include "host/services/TrackingManager.h"
-#include "host/ui/FailureGuard.h"
 
 namespace host {
 

@@ -2,7 +2,7 @@
 
 #include "host/ads/networks/AdMobAd.h"
 #include "host/bridges/Kivo.h"
-#include "host/ui/FailureGuard.h"
+#include "host/core/FailureGuard.h"
 #include "runtime/base/Text.h"
 
 namespace host {

@@ -1,6 +1,6 @@
 #include "host/ads/networks/SdkAdapter.h"
 
-#include "host/ui/FailureGuard.h"
+#include "host/core/FailureGuard.h"
 
 namespace host {
 
