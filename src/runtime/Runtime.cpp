@@ -46,6 +46,7 @@ Runtime::Runtime(const Ports& ports, RuntimeOptions options)
     if (running)
         throw std::logic_error("an application is running already");
     running = new State{ports, std::move(options)};
+    Folder(running->dataFolder).removeAbandonedDrafts();
     running->stage.emplace(WindowOptions{running->options.windowTitle, descriptor().designSize()});
     running->scheduler.setFrameRate(STARTING_FRAME_RATE);
 }

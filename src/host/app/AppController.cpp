@@ -6,6 +6,7 @@
 #include "host/core/WrapperSlots.h"
 #include "host/promotion/overlays/OverlayManager.h"
 #include "host/services/TrackingManager.h"
+#include "host/ui/FailureGuard.h"
 #include "host/ui/Screen.h"
 #include "protocol/Messages.h"
 #include "runtime/device/Application.h"
@@ -27,6 +28,12 @@ void restoreOrientation()
         textDebug("Setting Orientation to Deafult:" + *initial);
         DeviceOrientation::set(*initial);
     }
+}
+
+/// A service's failure goes back to whoever reported the state. When that is no game, it ends here.
+void reportOwnState(GameWrapper& container, const std::string& state)
+{
+    guarded("A service has failed at the state " + state, [&] { container.reportGameState(state); });
 }
 
 } // namespace
@@ -185,7 +192,7 @@ void AppController::showMoreGames(const std::string&, const std::string& newBase
         std::make_shared<MoreGamesShim>(stageRect(), closeCmd, context_, ALSettings::applicationId(), newBaseUrl);
     rt::stage().addChild(moreGamesShim_.get());
     notifyGame(protocol::CONTAINER_MORE_GAMES_SHOWING);
-    gameWrapper_.reportGameState(protocol::GAMESTATE_MORE_GAMES);
+    reportOwnState(gameWrapper_, protocol::GAMESTATE_MORE_GAMES);
 }
 
 void AppController::closeMoreGames()
@@ -194,7 +201,7 @@ void AppController::closeMoreGames()
         return;
     moreGamesShim_.reset();
     notifyGame(protocol::CONTAINER_MORE_GAMES_DISMISSED);
-    gameWrapper_.reportGameState(protocol::GAMESTATE_MAIN_MENU);
+    reportOwnState(gameWrapper_, protocol::GAMESTATE_MAIN_MENU);
 }
 
 } // namespace host

@@ -3,6 +3,7 @@
 #include "host/core/ALSettings.h"
 #include "host/core/WrapperSlots.h"
 #include "host/services/QFGameDataAPI.h"
+#include "host/ui/FailureGuard.h"
 #include "protocol/Messages.h"
 #include "runtime/base/Text.h"
 #include "runtime/display/Stage.h"
@@ -54,7 +55,7 @@ void GameWrapper::handleCommand(const std::string& command, const std::string& g
     } else if (command == CMD_SHOW_LEADERBOARD) {
         log("Show leaderboard command received for stat: " + text(0));
         if (gameServicesAPI)
-            gameServicesAPI->displayScoreboard(text(0));
+            guarded("The leaderboard cannot be shown", [&] { gameServicesAPI->displayScoreboard(text(0)); });
     } else if (command == CMD_SHOW_AD) {
         onShowAd(integer(0), integer(1));
     } else if (command == CMD_REMOVE_AD) {

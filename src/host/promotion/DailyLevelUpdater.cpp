@@ -14,6 +14,9 @@ namespace host {
 
 namespace {
 
+/// All downloads start at once. Any more wait for the next start, at which these are up to date.
+constexpr std::size_t MAX_DOWNLOADS = 500;
+
 void trace(const std::string& line)
 {
     rt::trace("[DailyUpdater] " + line);
@@ -75,6 +78,8 @@ void DailyLevelUpdater::startDownloads(const rt::Reply& list)
         else if (DailyLevelFileLoader::readTag(localFile) != md5)
             loaders_.emplace_back(name, md5, file.attribute("size").as_int())
                 .startDownload(baseUrl_ + encodePath(name), localFile);
+        if (loaders_.size() == MAX_DOWNLOADS)
+            break;
     }
 }
 

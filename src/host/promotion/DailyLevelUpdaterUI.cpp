@@ -1,5 +1,6 @@
 #include "host/promotion/DailyLevelUpdaterUI.h"
 
+#include "host/ui/FailureGuard.h"
 #include "runtime/base/Console.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
@@ -11,10 +12,12 @@ namespace host {
 DailyLevelUpdaterUI::DailyLevelUpdaterUI() : art_(add<rt::Loader>())
 {
     setName("updater");
-    listeners_ += art_->addEventListener(rt::LoaderEvent::COMPLETE, [this] { onLoaded(); });
-    listeners_ += art_->addEventListener(rt::LoaderEvent::FAILED, [](const rt::LoaderEvent& event) {
-        rt::reportError("[DailyUpdater] could not load its screen:" + event.text);
+    listeners_ += art_->addEventListener(rt::LoaderEvent::COMPLETE, [this] {
+        if (const auto failure = failureOf([this] { onLoaded(); }))
+            goWithoutArt(*failure);
     });
+    listeners_ += art_->addEventListener(rt::LoaderEvent::FAILED,
+                                         [this](const rt::LoaderEvent& event) { goWithoutArt(event.text); });
     art_->load(std::string("updater") + rt::MODULE_EXTENSION);
 }
 
@@ -22,9 +25,15 @@ void DailyLevelUpdaterUI::onLoaded()
 {
     listeners_ += art_->content()->child("skipBtn").addEventListener(rt::PointerEvent::CLICK,
                                                                      [this] { dispatchEvent(rt::Event(EVENT_SKIP)); });
+    setProgress(progress_);
     listeners_ += rt::stage().addEventListener(rt::Stage::RESIZE, [this] { fitToStage(); });
     fitToStage();
-    setProgress(progress_);
+}
+
+void DailyLevelUpdaterUI::goWithoutArt(const std::string& reason)
+{
+    rt::reportError("[DailyUpdater] could not load its screen:" + reason);
+    art_->unload();
 }
 
 void DailyLevelUpdaterUI::fitToStage()

@@ -19,7 +19,9 @@ public:
     void destroy();
 
 private:
+    /// Throws when the art lacks a part.
     void onLoaded();
+    void goWithoutArt(const std::string& reason);
     void fitToStage();
 
     std::shared_ptr<rt::Loader> art_;

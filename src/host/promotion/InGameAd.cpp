@@ -15,6 +15,8 @@ namespace {
 
 /// Just above the game, so that everything else of the host covers it.
 constexpr std::size_t LAYER = 1;
+/// Every advert loads its picture at once, so the length of a list must not be the sender's choice.
+constexpr std::size_t MAX_ADVERTS = 50;
 
 /// Nothing when the text is no XML. An empty reply is a list without rows.
 std::optional<std::vector<AdvertRow>> parseList(const std::string& xml)
@@ -23,8 +25,11 @@ std::optional<std::vector<AdvertRow>> parseList(const std::string& xml)
     if (!rt::trimmed(xml).empty() && !document.load_buffer(xml.data(), xml.size()))
         return std::nullopt;
     std::vector<AdvertRow> rows;
-    for (const pugi::xml_node row : document.document_element().children("advert"))
+    for (const pugi::xml_node row : document.document_element().children("advert")) {
         rows.push_back({row.attribute("id").value(), row.attribute("imageUrl").value(), row.attribute("link").value()});
+        if (rows.size() == MAX_ADVERTS)
+            break;
+    }
     return rows;
 }
 

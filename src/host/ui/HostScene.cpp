@@ -10,11 +10,14 @@ namespace host {
 HostScene::HostScene(std::string_view name, rt::Callback<void(rt::Container&)> onLoaded, rt::Action onFailed)
     : loader_(std::make_shared<ContentLoader>())
 {
-    loading_ += loader_->addEventListener(rt::LoaderEvent::COMPLETE, [this, onLoaded] {
+    listeners_ += loader_->addEventListener(rt::LoaderEvent::COMPLETE, [this, onLoaded] {
         scaleOverlayToStage(*loader_->content());
+        // Otherwise a window that shrinks could leave the buttons of a modal scene outside.
+        listeners_ +=
+            rt::stage().addEventListener(rt::Stage::RESIZE, [this] { scaleOverlayToStage(*loader_->content()); });
         onLoaded(*loader_->content());
     });
-    loading_ += loader_->addEventListener(rt::LoaderEvent::FAILED, std::move(onFailed));
+    listeners_ += loader_->addEventListener(rt::LoaderEvent::FAILED, std::move(onFailed));
 
     const std::string file = std::string(name) + (wrapper().isLandscape() ? "-l" : "-p") + rt::MODULE_EXTENSION;
     loader_->loadContent(FileStorage::getFilePath(file), {.joinHostDomain = true});

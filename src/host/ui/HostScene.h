@@ -26,7 +26,7 @@ public:
 
 private:
     OwnedNode<ContentLoader> loader_;
-    rt::Subscriptions loading_;
+    rt::Subscriptions listeners_;
 };
 
 /// `root`, its first child, that one's first child, and so on for as long as they are containers.

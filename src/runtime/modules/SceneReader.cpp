@@ -7,6 +7,7 @@ namespace {
 
 constexpr int MAX_DEPTH = 32;
 constexpr int MAX_FRAMES = 10000;
+constexpr std::size_t MAX_EFFECTS = 16;
 
 /// What the attribute names in a table.
 template <class T>
@@ -174,6 +175,8 @@ ChildPlan SceneReader::readChild(const Element& element, int depth)
         else if (child.kind() == "sway")
             plan.sways.push_back(readSway(child));
     }
+    if (plan.shadows.size() + plan.sways.size() > MAX_EFFECTS)
+        element.fail("too many effects");
     return plan;
 }
 

@@ -11,6 +11,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view DRAFT_PREFIX = ".draft-";
+/// A younger draft may belong to another running copy of the program.
+constexpr std::chrono::minutes LONGEST_WRITE{10};
+
 /// Passes on the result of a system call, or throws its error.
 template <class Result>
 Result checked(Result result)
@@ -88,7 +92,7 @@ void replaceFile(const fs::path& path, std::string_view bytes)
 {
     const fs::path folder = path.parent_path();
     fs::create_directories(folder);
-    std::string draftName = folder / ".draft-XXXXXX";
+    std::string draftName = folder / (std::string(DRAFT_PREFIX) + "XXXXXX");
     const OpenFile draft(::mkostemp(draftName.data(), O_CLOEXEC));
     try {
         draft.writeToDisk(bytes);
@@ -155,6 +159,19 @@ std::optional<std::string> Folder::tryRead(std::string_view name) const
 void Folder::write(std::string_view name, std::string_view bytes) const
 {
     withFile(*this, name, "write", [bytes](const fs::path& path) { replaceFile(path, bytes); });
+}
+
+void Folder::removeAbandonedDrafts() const
+{
+    const auto tooOld = fs::file_time_type::clock::now() - LONGEST_WRITE;
+    std::error_code walking;
+    for (fs::recursive_directory_iterator entry(root_, walking), end; !walking && entry != end;
+         entry.increment(walking)) {
+        std::error_code ignored;
+        if (entry->path().filename().string().starts_with(DRAFT_PREFIX) && entry->is_regular_file(ignored) &&
+            entry->last_write_time(ignored) < tooOld)
+            fs::remove(entry->path(), ignored);
+    }
 }
 
 void Folder::remove(std::string_view name) const

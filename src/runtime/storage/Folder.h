@@ -30,6 +30,9 @@ public:
     Stream open(std::string_view name) const;
     /// Replaces the file in one step, so that whatever happens it is the old one or the new. Throws like `read`.
     void write(std::string_view name, std::string_view bytes) const;
+    /// A write that is cut off by a kill leaves its draft behind. This clears those away, at any depth, and never
+    /// fails.
+    void removeAbandonedDrafts() const;
     /// Does nothing when there is no such file. Throws like `read`.
     void remove(std::string_view name) const;
 

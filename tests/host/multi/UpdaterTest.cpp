@@ -103,6 +103,22 @@ TEST_F(Updater, NamesThatLeadOutOfTheStorageAreRefusedAndTheOthersGoOn)
     EXPECT_THAT(errors, AllOf(SizeIs(refused.size()), Each(HasSubstr("is refused"))));
 }
 
+TEST_F(Updater, AVeryLongListIsWorkedOffOverSeveralStarts)
+{
+    for (int file = 0; file < 503; ++file)
+        offer(std::to_string(file), {"level"});
+    EXPECT_THAT(runUpdate(), SizeIs(500));
+    EXPECT_THAT(runUpdate(), ElementsAre("500", "501", "502"));
+}
+
+TEST_F(Updater, AScreenThatLacksAPartIsReportedAndTheUpdateGoesOn)
+{
+    putInPackage("updater.qfm", picker(button("skipBtn")));
+    offer("file", {"new"});
+    EXPECT_THAT(runUpdate(), ElementsAre("file"));
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("could not load its screen")));
+}
+
 TEST_F(Updater, WithoutAUsableListThePickerComesAllTheSame)
 {
     runUpdate();

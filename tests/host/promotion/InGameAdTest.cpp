@@ -72,6 +72,17 @@ TEST_F(HouseAdverts, ComeOverHttpCycleAndOpenTheirLinks)
     EXPECT_FALSE(isShown("inGameAd"));
 }
 
+TEST_F(HouseAdverts, OnlyTheStartOfAnEndlessListIsLoaded)
+{
+    start();
+    std::string rows;
+    for (int id = 0; id < 500; ++id)
+        rows += row(std::to_string(id), server.url("poster"));
+    server.reply(SELECTOR, "<adverts>" + rows + "</adverts>");
+    showAd();
+    EXPECT_THAT(server.requests("poster"), SizeIs(50));
+}
+
 TEST_F(HouseAdverts, ScaleWithTheStageAndBySetting)
 {
     const std::pair<const char*, double> cases[] = {{"0.5", 30}, {"big", 60}, {"1e30", 60}};

@@ -107,6 +107,8 @@ TEST_F(Overlays, TheRegistrationAlignsOverTheDescription)
     resizeWindow({2048, 900});
     report("here");
     EXPECT_EQ(placeOf("box"), (rt::Rect{1248, 375, 800, 150}));
+    resizeWindow({512, 300});
+    EXPECT_EQ(placeOf("box"), (rt::Rect{312, 125, 200, 50}));
 
     build.aspectRatio = "portrait";
     start({{"ovr", "test"}});

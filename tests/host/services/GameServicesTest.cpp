@@ -89,6 +89,31 @@ TEST_F(GameServices, ProvidersThatCannotStartAreLeftOutAndTheRestGoOn)
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(GameServices, AnSdkThatFailsWhereNoCallOfTheGameWaitsIsOnlyLogged)
+{
+    installAll();
+    start({{"lts", "timer,1000"}, {"sem", "sem-app"}, {"agc", "leaderboards"}, {"loc", "true"}});
+    report("main_menu");
+    advance(0ms);
+    const std::string failing = R"({"*": {"failure": "no"}})";
+    for (const char* sdk : {LOOTSIE, SESSION_M, AMAZON})
+        addExtension(sdk, failing);
+    addExtension(SESSION_M, R"({"getUnclaimedCount": {"failure": "no"}})");
+
+    advance(1s);
+    for (const char* button : {"storeButton", "lootsieOverlay"}) {
+        click(button);
+        shown(button).removeFromParent();
+    }
+    game().send("qfShowLeaderBoard", {"HighScores"});
+    controller().showMoreGames();
+    EXPECT_FALSE(pressKey(rt::Key::Back));
+    EXPECT_THAT(debugLog, IsSupersetOf({"Lootsie: the timed award has failed", "SessionM: the portal cannot be opened",
+                                        "Lootsie: the web view cannot be opened", "The leaderboard cannot be shown",
+                                        "A service has failed at the state main_menu"}));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(GameServices, LootsieAwardsTimeSpentAtTheSettingsPeriod)
 {
     installAll();

@@ -96,6 +96,8 @@ TEST_F(Newsletter, ButtonAndSceneScaleThemselvesOnAnUnscaledStage)
 
     RetentionManager::showEmailSignUpAd();
     EXPECT_EQ(shown("btn_signUp").parent()->bounds(), (rt::Rect{0, 0, 2048, 900}));
+    resizeWindow({512, 300});
+    EXPECT_EQ(shown("btn_signUp").parent()->bounds(), (rt::Rect{0, 0, 512, 300}));
 }
 
 TEST_F(Newsletter, ADownloadedScenesButtonsAreFoundDownTheChainOfFirstChildrenOnly)

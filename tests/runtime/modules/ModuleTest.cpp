@@ -214,6 +214,8 @@ TEST_F(Module, ABadSceneFailsWithTheReason)
         {"<symbol name='main'><rect width='wide'/></symbol>", "width cannot be \"wide\""},
         {"<symbol name='main'><frame number='99999'/></symbol>", "number cannot be"},
         {"<style name='s' style='s'/><symbol name='main'><text style='s'/></symbol>", "starts from itself"},
+        {"<symbol name='main'><rect>" + rt::join(std::vector<std::string>(17, "<shadow/>"), "") + "</rect></symbol>",
+         "too many"},
         {doubling, "absurd size"},
     };
     for (const auto& [scene, reason] : cases)

@@ -64,6 +64,7 @@ void XMLOverlay::assetsReady()
     drawBackground();
     menus_ = display_->add<MenuScreenManager>(description_.document_element(), overlayName);
     alignMenus();
+    resizes_ = rt::stage().addEventListener(rt::Stage::RESIZE, [this] { scaleOverlayToStage(*display_); });
     if (checkAfterLoading_)
         checkOverlay(std::string(location_));
 }

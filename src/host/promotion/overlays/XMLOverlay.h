@@ -42,6 +42,7 @@ private:
     OwnedNode<rt::Container> display_;
     /// Null until the description has been read.
     std::shared_ptr<MenuScreenManager> menus_;
+    rt::Subscription resizes_;
 };
 
 } // namespace host

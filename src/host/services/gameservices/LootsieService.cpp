@@ -3,6 +3,7 @@
 #include "host/core/ALSettings.h"
 #include "host/core/WrapperSlots.h"
 #include "host/services/gameservices/GameServicesManager.h"
+#include "host/ui/FailureGuard.h"
 #include "protocol/Messages.h"
 #include "runtime/base/Text.h"
 
@@ -81,7 +82,7 @@ void LootsieService::toggleTimer(bool on)
     } else if (!awardTimer_.running()) {
         awardTimer_.repeat(awardPeriod_, [this] {
             textDebug("Lootsie:: onTimer - award achievement");
-            bridge_.awardAchievement("timer");
+            guarded("Lootsie: the timed award has failed", [this] { bridge_.awardAchievement("timer"); });
         });
     }
 }
@@ -90,7 +91,7 @@ void LootsieService::onStoreTap()
 {
     button_.setCount("0");
     textDebug("Lootsie: Opening Web View");
-    bridge_.showWebView();
+    guarded("Lootsie: the web view cannot be opened", [this] { bridge_.showWebView(); });
 }
 
 } // namespace host

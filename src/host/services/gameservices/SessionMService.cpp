@@ -4,6 +4,7 @@
 #include "host/core/ALSettings.h"
 #include "host/core/WrapperSlots.h"
 #include "host/services/gameservices/GameServicesManager.h"
+#include "host/ui/FailureGuard.h"
 #include "protocol/Messages.h"
 
 namespace host {
@@ -122,7 +123,7 @@ void SessionMService::onStoreTap()
 {
     button_->setCount("0");
     rewardsClosed_ = 0;
-    presentActivity("PORTAL");
+    guarded("SessionM: the portal cannot be opened", [] { presentActivity("PORTAL"); });
 }
 
 void SessionMService::onMainMenu()
