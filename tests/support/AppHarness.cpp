@@ -46,14 +46,8 @@ AppHarness::AppHarness() : recorder_(std::make_unique<CallRecorder>(*this))
              .versionNumber = "1.0.0",
              .renderMode = "cpu",
              .aspectRatio = "landscape",
-             .description = {{"ctx", "amazon"}, {"spl", "false"}},
-             .settings = {{"gameDataUrl", server.url()},
-                          {"deviceStoreUrl", server.url("dso/")},
-                          {"coinsUrl", server.url("coins/")},
-                          {"moreGamesUrl", server.url("moregames/")},
-                          {"partnerGamesUrl", server.url("partner/")},
-                          {"advertSelectorUrl", server.url("adverts/")},
-                          {"installPartnerUrl", server.url("install/")}}};
+             .description = {{"ctx", "amazon"}, {"spl", "false"}}};
+    useLoopbackServer();
 }
 
 AppHarness::~AppHarness()
@@ -64,6 +58,19 @@ AppHarness::~AppHarness()
 void AppHarness::useBuild(const std::string& name)
 {
     build = rt::Descriptor::parse(rt::Folder(MIREBLOOM_BUILDS).read(name + ".xml"));
+}
+
+void AppHarness::useLoopbackServer()
+{
+    const Table folders{{"gameDataUrl", ""},
+                        {"deviceStoreUrl", "dso/"},
+                        {"coinsUrl", "coins/"},
+                        {"moreGamesUrl", "moregames/"},
+                        {"partnerGamesUrl", "partner/"},
+                        {"advertSelectorUrl", "adverts/"},
+                        {"installPartnerUrl", "install/"}};
+    for (const auto& [setting, folder] : folders)
+        build.settings[setting] = server.url(folder);
 }
 
 void AppHarness::useTestGame()

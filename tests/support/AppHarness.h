@@ -31,6 +31,8 @@ public:
 
     /// Makes `build` the descriptor builds/NAME.xml, just as it is.
     void useBuild(const std::string& name);
+    /// Gives `build` the addresses that it has at first.
+    void useLoopbackServer();
     /// Puts the tests' own module in the place of the game.
     void useTestGame();
 

@@ -127,7 +127,8 @@ void RuntimeHarness::startRuntime(rt::Descriptor descriptor, std::uint64_t seed)
     Machine& m = *machine_;
     m.clock.restart();
     m.http = std::make_unique<desktop::QtHttpClient>();
-    m.runtime.emplace(rt::Ports{m.console, m.clock, m.graphics, m.windows, m.audio, *m.http, m.web, m.system, device},
+    rt::WebEngine& web = webEngine ? *webEngine : m.web;
+    m.runtime.emplace(rt::Ports{m.console, m.clock, m.graphics, m.windows, m.audio, *m.http, web, m.system, device},
                       rt::RuntimeOptions{std::move(descriptor), "Test", m.package, dataHome(), seed});
 }
 

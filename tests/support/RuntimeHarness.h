@@ -5,6 +5,7 @@
 #include "runtime/device/System.h"
 #include "runtime/display/Stage.h"
 #include "runtime/media/Audio.h"
+#include "runtime/net/WebView.h"
 #include "runtime/time/Clock.h"
 
 #include <filesystem>
@@ -99,6 +100,7 @@ public:
     std::optional<int> exitStatus;
     /// When set, these stand for the machine's own.
     std::optional<std::vector<rt::NetworkInterface>> networkInterfaces;
+    rt::WebEngine* webEngine = nullptr;
 
 private:
     struct Machine;

@@ -64,19 +64,27 @@ void BoardPlayer::awaitRest()
         checkRest();
 }
 
-void BoardPlayer::makeMove()
+bool BoardPlayer::tryMove()
 {
-    ++turns;
     const game::Board& board = controller().board;
     const auto powerUp = std::ranges::find_if(board.objectArray, &game::ObjectClass::isPowerUp);
     if (powerUp != board.objectArray.end()) {
         harness_.click(pointOf((*powerUp)->cell()));
-    } else if (const auto swaps = swapsThatMakeARun(board); !swaps.empty()) {
-        const auto& [from, to] = swaps[static_cast<std::size_t>(random_.next() * static_cast<double>(swaps.size()))];
-        drag(from, to);
-    } else {
-        runFramesWhile([](settings::State state) { return state == settings::GS_PLAYING; });
+        return true;
     }
+    const auto swaps = swapsThatMakeARun(board);
+    if (swaps.empty())
+        return false;
+    const auto& [from, to] = swaps[static_cast<std::size_t>(random_.next() * static_cast<double>(swaps.size()))];
+    drag(from, to);
+    return true;
+}
+
+void BoardPlayer::makeMove()
+{
+    ++turns;
+    if (!tryMove())
+        runFramesWhile([](settings::State state) { return state == settings::GS_PLAYING; });
     if (controller().gameState() == settings::GS_PLAYING)
         throw std::runtime_error("the board has ignored a move");
 }

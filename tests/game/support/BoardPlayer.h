@@ -21,7 +21,9 @@ public:
 
     /// Runs frames until the board waits for the player, or the level's end has begun.
     void awaitRest();
-    /// Fires a power-up if there is one, else makes any swap that makes a run, else waits for the board to help.
+    /// Clicks a power-up if there is one, else drags any swap that makes a run. False when there is neither.
+    bool tryMove();
+    /// The same, or else waits for the board to help.
     void makeMove();
     /// Makes a move, and waits for all that follows from it.
     void takeTurn();
