@@ -7,6 +7,7 @@
 #include "runtime/time/Scheduler.h"
 
 #include <algorithm>
+#include <array>
 
 namespace test {
 namespace {
@@ -17,7 +18,7 @@ using rt::Value;
 /// What closes or leaves something, the frontmost kind first.
 constexpr const char* WAYS_OUT[] = {"resumeOverlay", "skipBtn",        "btn_closeFailure", "btn_closeConfirmation",
                                     "btn_cancel",    "noThanksButton", "noThanksButton2",  "btn_noThanks",
-                                    "videoFail",     "close",          "noQuit",           "yes",
+                                    "videoFail",     "close", "moreGames",          "noQuit",           "yes",
                                     "homeBtn",       "btn_showpage_1"};
 constexpr int PATIENCE_SECONDS = 60;
 
@@ -39,6 +40,18 @@ const std::pair<const char*, Value::List> HOST_CALLS[] = {
 
 } // namespace
 
+template <class Names>
+bool Monkey::clickFirst(const Sight& sight, const Names& names)
+{
+    for (const auto& name : names) {
+        if (const auto point = sight.reach(name)) {
+            app_.click(*point);
+            return true;
+        }
+    }
+    return false;
+}
+
 void Monkey::act()
 {
     struct Deed
@@ -52,7 +65,7 @@ void Monkey::act()
          [](Monkey& self) {
              self.play(self.dice_.oneOf({1, 10, 100}));
          }},
-        {2, &Monkey::playLatestLevel},
+        {1, &Monkey::playLatestLevel},
         {6, [](Monkey& self) { self.app_.click(self.anywhere()); }},
         {8, &Monkey::drag},
         {4, &Monkey::pressKey},
@@ -61,7 +74,7 @@ void Monkey::act()
         {3, &Monkey::leaveOrReturn},
         {1, &Monkey::invoke},
         {6, &Monkey::browse},
-        {8, &Monkey::askHost},
+        {9, &Monkey::askHost},
         {6, [](Monkey& self) { self.app_.raiseStrayEvent(self.dice_); }},
         {2, &Monkey::upsetSurroundings},
         {2, [](Monkey&) { rt::stage().snapshot(); }},
@@ -147,20 +160,24 @@ void Monkey::play(int tries)
 /// Left to chance, the way from the menu to a level's end would nearly always be interrupted.
 void Monkey::playLatestLevel()
 {
-    if (const auto point = look().reach("btn_loadgame_game")) {
-        app_.click(*point);
-        wait(6s);
-    }
-    if (const auto point = look().reach("playGameBtn"))
-        app_.click(*point);
-    const Sight chooser = look();
-    for (int level = game::LEVEL_COUNT; level > 0; --level) {
-        if (const auto point = chooser.reach("levelButton" + std::to_string(level))) {
-            app_.click(*point);
-            play(500);
-            wait(dice_.oneOf({0s, 15s}));
+    app_.setActive(true);
+    for (int second = 0; second < 12; ++second) {
+        const Sight sight = look();
+        for (int level = game::LEVEL_COUNT; level > 0; --level) {
+            if (!clickFirst(sight, std::array{"levelButton" + std::to_string(level)}))
+                continue;
+            wait(2s);
+            clickFirst(look(), std::array{"firstPlayHelp"});
+            play(2000);
+            for (std::size_t seconds = dice_.below(20); seconds > 0; --seconds) {
+                wait(1s);
+                look();
+            }
             return;
         }
+        if (!clickFirst(sight, std::array{"btn_loadgame_game", "playGameBtn"}))
+            clickFirst(sight, WAYS_OUT);
+        wait(1s);
     }
 }
 
@@ -241,18 +258,15 @@ bool Monkey::findWayTo(std::string_view button)
         const bool running = rt::scheduler().frameRate() > 0;
         if (running && sight.reach(button) && std::ranges::none_of(app_.web.pages, &ScriptedWeb::Page::visible))
             return true;
-        const auto* way =
-            std::ranges::find_if(WAYS_OUT, [&](const char* name) { return sight.reach(name).has_value(); });
-        if (way != std::end(WAYS_OUT) && second % 4 != 3) {
-            app_.click(*sight.reach(*way));
-        } else if (const auto quit = sight.reach("quitGameBtn"); quit && button != "playGameBtn" && second % 2 == 0) {
-            app_.click(*quit);
-            app_.click(look().reach("yesQuit").value_or(*quit));
-        } else if (host::ALSettings::has("hua") && sight.names.contains("moreGames") && !app_.web.pages.empty()) {
-            // That channel's SDK has the back key, which leaves the page's own way.
-            rt::WebViewHandlers(app_.web.pages.back()->handlers).allowNavigation("http://wrapper.close/");
-        } else {
-            app_.pressKey(Key::Back);
+        // Now and then the back key in any case, for what a button below it cannot close.
+        if (second % 4 == 3 || !clickFirst(sight, WAYS_OUT)) {
+            // One channel's SDK takes the back key, which leaves the page's own link and the game's quit button.
+            if (!host::ALSettings::has("hua"))
+                app_.pressKey(Key::Back);
+            else if (sight.names.contains("moreGames") && !app_.web.pages.empty())
+                rt::WebViewHandlers(app_.web.pages.back()->handlers).allowNavigation("http://wrapper.close/");
+            else if (button != "playGameBtn" && clickFirst(sight, std::array{"quitGameBtn"}))
+                clickFirst(look(), std::array{"yesQuit"});
         }
         wait(1s);
     }

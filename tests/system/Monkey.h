@@ -29,6 +29,9 @@ public:
 private:
     Sight look();
     rt::Point anywhere();
+    /// Clicks the first of these that can be reached. False when none can.
+    template <class Names>
+    bool clickFirst(const Sight& sight, const Names& names);
 
     void drag();
     void play(int tries);

@@ -58,7 +58,7 @@ struct MonkeyTest : Test, Showcase
     {
         stop();
         if (dice.oneIn(2))
-            saveProgress(dice.oneOf({0, 80, 159, 159}));
+            saveProgress(dice.oneOf({0, 0, 80, 159, 159}));
         variant.clear();
         for (const auto& [key, value, odds] : VARIANTS)
             if (dice.oneIn(odds))

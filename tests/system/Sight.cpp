@@ -1,6 +1,7 @@
 #include "Sight.h"
 
 #include <algorithm>
+#include <array>
 #include <ranges>
 
 namespace test {
@@ -9,9 +10,11 @@ namespace {
 /// Beyond this a player has long stopped telling them apart.
 constexpr std::size_t MOST_CHILDREN = 100;
 
-rt::Point middleOf(const rt::Node& node)
+/// The middle, and for a node whose middle is covered a point near its corner.
+std::array<rt::Point, 2> aimsAt(const rt::Node& node)
 {
-    return node.stageTransform().map(node.localBounds().center());
+    const rt::Rect box = node.stageTransform().map(node.localBounds());
+    return {box.center(), {box.right() - box.width / 50, box.bottom() - box.height / 50}};
 }
 
 } // namespace
@@ -33,8 +36,11 @@ void Sight::look(const rt::Node& node, const std::string& nameAround)
         return;
     const std::string& name = node.name().empty() ? nameAround : node.name();
     names.insert(name);
-    if ((node.handCursor() || node.hasEventListener(rt::PointerEvent::CLICK)) && reaches(node, middleOf(node)))
-        buttons.emplace(name, middleOf(node));
+    if (node.handCursor() || node.hasEventListener(rt::PointerEvent::CLICK)) {
+        const auto aims = aimsAt(node);
+        if (const auto* aim = std::ranges::find_if(aims, [&](rt::Point at) { return reaches(node, at); }); aim != aims.end())
+            buttons.emplace(name, *aim);
+    }
     if (const auto* container = dynamic_cast<const rt::Container*>(&node))
         for (const auto& child : container->children() | std::views::take(MOST_CHILDREN))
             look(*child, name);
