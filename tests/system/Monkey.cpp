@@ -18,8 +18,8 @@ using rt::Value;
 /// What closes or leaves something, the frontmost kind first.
 constexpr const char* WAYS_OUT[] = {"resumeOverlay", "skipBtn",        "btn_closeFailure", "btn_closeConfirmation",
                                     "btn_cancel",    "noThanksButton", "noThanksButton2",  "btn_noThanks",
-                                    "videoFail",     "close", "moreGames",          "noQuit",           "yes",
-                                    "homeBtn",       "btn_showpage_1"};
+                                    "videoFail",     "close",          "moreGames",        "noQuit",
+                                    "yes",           "homeBtn",        "btn_showpage_1"};
 constexpr int PATIENCE_SECONDS = 60;
 
 const std::pair<const char*, Value::List> HOST_CALLS[] = {

@@ -38,7 +38,8 @@ void Sight::look(const rt::Node& node, const std::string& nameAround)
     names.insert(name);
     if (node.handCursor() || node.hasEventListener(rt::PointerEvent::CLICK)) {
         const auto aims = aimsAt(node);
-        if (const auto* aim = std::ranges::find_if(aims, [&](rt::Point at) { return reaches(node, at); }); aim != aims.end())
+        if (const auto* aim = std::ranges::find_if(aims, [&](rt::Point at) { return reaches(node, at); });
+            aim != aims.end())
             buttons.emplace(name, *aim);
     }
     if (const auto* container = dynamic_cast<const rt::Container*>(&node))

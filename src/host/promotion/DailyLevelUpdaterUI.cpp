@@ -1,6 +1,6 @@
 #include "host/promotion/DailyLevelUpdaterUI.h"
 
-#include "host/ui/FailureGuard.h"
+#include "host/core/FailureGuard.h"
 #include "runtime/base/Console.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"

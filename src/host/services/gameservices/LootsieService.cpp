@@ -1,9 +1,9 @@
 #include "host/services/gameservices/LootsieService.h"
 
 #include "host/core/ALSettings.h"
+#include "host/core/FailureGuard.h"
 #include "host/core/WrapperSlots.h"
 #include "host/services/gameservices/GameServicesManager.h"
-#include "host/ui/FailureGuard.h"
 #include "protocol/Messages.h"
 #include "runtime/base/Text.h"
 

@@ -2,9 +2,9 @@
 
 #include "host/bridges/Bridge.h"
 #include "host/core/ALSettings.h"
+#include "host/core/FailureGuard.h"
 #include "host/core/WrapperSlots.h"
 #include "host/services/gameservices/GameServicesManager.h"
-#include "host/ui/FailureGuard.h"
 #include "protocol/Messages.h"
 
 namespace host {
