@@ -48,6 +48,17 @@ QFont fontFor(const rt::TextFormat& format)
     return font;
 }
 
+/// Qt measures a word anew for every line that it is broken into, which takes minutes for an endless one.
+QTextOption::WrapMode wrapModeFor(const QString& text)
+{
+    constexpr int LONGEST_WORD = 1000;
+    int length = 0;
+    for (const QChar character : text)
+        if ((length = character == u' ' || character == QChar::LineSeparator ? 0 : length + 1) > LONGEST_WORD)
+            return QTextOption::WrapAnywhere;
+    return QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
 QPainterPath pathOf(const QGlyphRun& run)
 {
     QPainterPath path;
@@ -87,7 +98,7 @@ QtTextLayout::QtTextLayout(std::span<const rt::TextRun> runs, double width, bool
 
     QTextOption option;
     option.setUseDesignMetrics(true);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(wrapModeFor(text));
     layout_.setTextOption(option);
     layout_.setFont(fontFor(runs.front().format));
     layout_.setText(text);

@@ -3,7 +3,15 @@
 #include "runtime/display/PaintContext.h"
 #include "runtime/media/PictureCache.h"
 
+#include <algorithm>
+
 namespace rt {
+namespace {
+
+/// In design pixels. A picture that is larger lies mostly outside the screen, and is not worth pixels of its own.
+constexpr double LARGEST_SIDE = 1600;
+
+} // namespace
 
 Picture::Picture(std::shared_ptr<const Image> image)
     : image_(std::move(image)), box_{0, 0, image_->size().width, image_->size().height}, crop_(box_)
@@ -35,10 +43,12 @@ void Picture::paintContent(const PaintContext& context)
 
     // At rest it gets pixels of exactly its size on the screen. In motion one set, as fine as the image, serves.
     const Point stretch = context.state.transform.stretch();
-    const double density = image_->info().density;
-    const bool exact = !context.inMotion && fitsSurface(Matrix::scaling(stretch.x, stretch.y).map(box_));
-    const Point scale = exact ? stretch : Point{density, density};
+    const Rect shown = Matrix::scaling(stretch.x, stretch.y).map(box_);
+    const bool exact = !context.inMotion && fitsSurface(shown) &&
+                       std::max(shown.width / context.density.x, shown.height / context.density.y) <= LARGEST_SIDE;
     const Rect& area = exact || slice_ > 0 ? box_ : crop_;
+    const double fineness = image_->info().density * std::min(LARGEST_SIDE / std::max(area.width, area.height), 1.0);
+    const Point scale = exact ? stretch : Point{fineness, fineness};
     const PixelSize pixels = toPixelSize(area.width * scale.x, area.height * scale.y);
 
     if (!shownPixels_ || shownPixels_->size() != pixels)

@@ -178,5 +178,16 @@ TEST_F(Painting, TextWrapsInItsBoxAndAbsurdNumbersAreSurvived)
     }
 }
 
+TEST_F(Painting, AnEndlessWordAndAVastPictureCostLittle)
+{
+    const auto field = rt::stage().add<rt::TextField>(rt::TextFormat{}, rt::Rect{0, 0, 1, 200});
+    field->setWordWrap(true);
+    field->setText(std::string(100'000, 'w'));
+    const auto image = rt::Image::fromBytes(plainJpeg({8, 8}, {0xFFFFFF}));
+    rt::stage().add<rt::Picture>(image, rt::Rect{0, 0, 8000, 8000}, rt::Rect{0, 0, 8, 8}, 2);
+    EXPECT_EQ(pixel({500, 300}), 0xFFFFFFFF);
+    EXPECT_LT(rt::pictureCache().bytes(), 16U << 20);
+}
+
 } // namespace
 } // namespace test
