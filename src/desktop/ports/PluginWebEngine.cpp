@@ -75,9 +75,10 @@ std::unique_ptr<rt::WebPage> PluginWebEngine::createPage(rt::Window& window, rt:
 } // namespace desktop
 
 #ifdef __SANITIZE_ADDRESS__
-// The browser engine's own faults, excused here so that it holds in every program that can load it. It deletes an
+// Other people's faults, excused here so that it holds in every program on these ports. The browser engine deletes an
 // object through a base without a virtual destructor (in our code a compiler warning stops that), and it never frees
 // some of its tables, among them its font configuration.
+// The D-Bus library, on a thread of Qt's, loses its buffers when it finds no bus to connect to.
 extern "C" const char* __asan_default_options()
 {
     return "new_delete_type_mismatch=0";
@@ -85,6 +86,6 @@ extern "C" const char* __asan_default_options()
 
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\n";
+    return "leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\nleak:libdbus-1.so\n";
 }
 #endif
