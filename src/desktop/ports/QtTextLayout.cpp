@@ -53,9 +53,11 @@ QTextOption::WrapMode wrapModeFor(const QString& text)
 {
     constexpr int LONGEST_WORD = 1000;
     int length = 0;
-    for (const QChar character : text)
-        if ((length = character == u' ' || character == QChar::LineSeparator ? 0 : length + 1) > LONGEST_WORD)
+    for (const QChar character : text) {
+        length = character == u' ' || character == QChar::LineSeparator ? 0 : length + 1;
+        if (length > LONGEST_WORD)
             return QTextOption::WrapAnywhere;
+    }
     return QTextOption::WrapAtWordBoundaryOrAnywhere;
 }
 

@@ -18,7 +18,6 @@ public:
     /// Makes a clip of the symbol's class, and runs the script of its first frame.
     static std::shared_ptr<Clip> create(const Blueprint& blueprint);
 
-    const std::string& symbolName() const { return symbol_.name; }
     int currentFrame() const { return frame_; }
     int frameCount() const { return static_cast<int>(symbol_.frames.size()); }
     /// The frame that has this label.

@@ -80,12 +80,6 @@ void Node::setShadows(std::vector<DropShadow> shadows)
     shadows_ = shadows.empty() ? nullptr : std::make_unique<ShadowCaster>(std::move(shadows));
 }
 
-void Node::scaleToSize(double width, double height)
-{
-    if (const Rect content = localBounds(); !content.empty())
-        setScale(width / content.width, height / content.height);
-}
-
 Matrix Node::transform() const
 {
     if (rotation_ == 0)

@@ -63,8 +63,6 @@ public:
     Rect bounds() const { return transform().map(localBounds()); }
     double width() const { return bounds().width; }
     double height() const { return bounds().height; }
-    /// Scales it so that its content has this size.
-    void scaleToSize(double width, double height);
 
     /// From its own coordinates to its parent's.
     Matrix transform() const;
@@ -76,7 +74,6 @@ public:
 
     /// Without this it is never the target of a pointer event, and they pass through its own content.
     void setPointerEnabled(bool enabled) { pointerEnabled_ = enabled; }
-    bool pointerEnabled() const { return pointerEnabled_; }
     /// Shows the pointing hand over it and everything in it.
     void setHandCursor(bool hand) { handCursor_ = hand; }
     bool handCursor() const { return handCursor_; }
