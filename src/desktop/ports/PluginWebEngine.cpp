@@ -78,10 +78,12 @@ std::unique_ptr<rt::WebPage> PluginWebEngine::createPage(rt::Window& window, rt:
 // Other people's faults, excused here so that it holds in every program on these ports. The browser engine deletes an
 // object through a base without a virtual destructor (in our code a compiler warning stops that), and it never frees
 // some of its tables, among them its font configuration.
-// The D-Bus library, on a thread of Qt's, loses its buffers when it finds no bus to connect to.
+// The D-Bus library, on a thread of Qt's, loses its buffers when it finds no bus to connect to. And GCC 12's
+// sanitizer guesses the extent of a plug-in's thread-local block from its address; one guess in some hundred is wrong,
+// and crashes the leak check.
 extern "C" const char* __asan_default_options()
 {
-    return "new_delete_type_mismatch=0";
+    return "new_delete_type_mismatch=0:intercept_tls_get_addr=0";
 }
 
 extern "C" const char* __lsan_default_suppressions()
