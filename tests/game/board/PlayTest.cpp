@@ -114,6 +114,33 @@ TEST_F(Points, TheRefillComesSixFramesAfterARunAndIsTestedSixLater)
     EXPECT_EQ(framesUntil(GS_PLAYING), 6);
 }
 
+TEST_F(Points, PraiseFromTheThirdRunAndALongChainPutsTheHintOff)
+{
+    start(ONE_MOVE);
+    const std::vector<std::pair<int, std::string>> cases{
+        {2, ""},       {3, "Good work!"}, {4, "Nice turn!"}, {5, "Amazing!"}, {6, "So awesome!"},
+        {7, "Crazy!"}, {8, "Holy Gem!"},  {9, ""},
+    };
+    for (const auto& [multiplier, praise] : cases) {
+        layOut(ONE_MOVE);
+        player.drag({2, 1}, {2, 0});
+        controller().scoring().scoreMultiplier = multiplier;
+        advanceFrames(5);
+        EXPECT_EQ(played("banner.wav").size(), praise.empty() ? 0u : 1u) << multiplier;
+        if (!praise.empty()) {
+            EXPECT_EQ(shown<rt::TextField>("HUD/textBox").text(), praise);
+        }
+
+        // New gems that make no run, so that no later run restarts the countdown.
+        advanceFrames(6);
+        for (int index = 0; index < 3; ++index)
+            controller().board.objectArray[27 + index]->_subtype = index;
+        // The press began the countdown five frames before the run.
+        advance(9750ms);
+        EXPECT_EQ(controller().displayAvailableMove, multiplier < 4 || multiplier > 8) << multiplier;
+    }
+}
+
 TEST_F(Points, PowerUpsSetEachOtherOffAndEveryGemScoresOnce)
 {
     start({"ABCABC", "DMFDNM", "GHIGHI", "ABCAOC", "PEFDEF"}, {{"achievement14", 98}});
