@@ -218,6 +218,22 @@ TEST_F(Hints, ABoardWithoutAMoveLosesItsBottomRowAndAnOpenDrag)
     player.awaitRest();
 }
 
+TEST_F(Hints, TheSearchAfterACascadeIsMadeOnTheBoardThatItLeaves)
+{
+    start({"AACHBC", "DEADEF", "GHIGHI", "ABCABC", "DEFDEF"});
+    swap({2, 1}, {2, 0});
+    advanceFrames(6);
+    // The new gems make the same run again, and what is left of the board beside it has no move.
+    for (int index = 0; index < 3; ++index)
+        controller().board.objectArray[27 + index]->_subtype = 0;
+    while (played("gemPops.wav").empty() && state() != GS_PLAYING)
+        advanceFrames(1);
+
+    EXPECT_EQ(layout(), (Layout{"xxxHBC", "DECDEF", "GHIGHI", "ABCABC", "xxxxxx"}));
+    EXPECT_EQ(scoreText(), "2,970");
+    player.awaitRest();
+}
+
 TEST_F(Hints, TheCountdownWaitsWhileThePlayerIsAskedWhetherToLeave)
 {
     start(ONE_MOVE);
