@@ -52,6 +52,14 @@ struct BoardFixture : testing::Test, GameHarness
         player.drag(from, to);
         advanceFrames(5);
     }
+    /// Gives the newest pieces, those of the last refill, these colours in the order in which they were made.
+    void recolourNewest(const std::vector<int>& colours)
+    {
+        auto& pieces = controller().board.objectArray;
+        ASSERT_GE(pieces.size(), colours.size());
+        for (std::size_t index = 0; index < colours.size(); ++index)
+            pieces[pieces.size() - colours.size() + index]->_subtype = colours[index];
+    }
     /// Makes the next points the last that the level needs.
     void nearTarget() { controller().scoring().levelPoints = controller().scoring().levelPointsNeeded - 1; }
     /// The medals that the host has been told of since this was last asked, by their numbers.

@@ -109,8 +109,7 @@ TEST_F(Points, TheRefillComesSixFramesAfterARunAndIsTestedSixLater)
     advanceFrames(1);
     ASSERT_EQ(controller().board.objectArray.size(), 30u);
 
-    for (int index = 0; index < 3; ++index)
-        controller().board.objectArray[27 + index]->_subtype = index;
+    recolourNewest({0, 1, 2});
     EXPECT_EQ(framesUntil(GS_PLAYING), 6);
 }
 
@@ -133,8 +132,7 @@ TEST_F(Points, PraiseFromTheThirdRunAndALongChainPutsTheHintOff)
 
         // New gems that make no run, so that no later run restarts the countdown.
         advanceFrames(6);
-        for (int index = 0; index < 3; ++index)
-            controller().board.objectArray[27 + index]->_subtype = index;
+        recolourNewest({0, 1, 2});
         // The press began the countdown five frames before the run.
         advance(9750ms);
         EXPECT_EQ(controller().displayAvailableMove, multiplier < 4 || multiplier > 8) << multiplier;
@@ -224,8 +222,7 @@ TEST_F(Hints, TheSearchAfterACascadeIsMadeOnTheBoardThatItLeaves)
     swap({2, 1}, {2, 0});
     advanceFrames(6);
     // The new gems make the same run again, and what is left of the board beside it has no move.
-    for (int index = 0; index < 3; ++index)
-        controller().board.objectArray[27 + index]->_subtype = 0;
+    recolourNewest({0, 0, 0});
     while (played("gemPops.wav").empty() && state() != GS_PLAYING)
         advanceFrames(1);
 
