@@ -130,10 +130,10 @@ TEST_F(Points, PraiseFromTheThirdRunAndALongChainPutsTheHintOff)
             EXPECT_EQ(shown<rt::TextField>("HUD/textBox").text(), praise);
         }
 
-        // New gems that make no run, so that no later run restarts the countdown.
+        // Nothing else may restart the countdown: the new gems make no run, and the power-up is always a move.
         advanceFrames(6);
         recolourNewest({0, 1, 2});
-        // The press began the countdown five frames before the run.
+        // Ten seconds from the press, which began the countdown, and not yet from the run five frames later.
         advance(9750ms);
         EXPECT_EQ(controller().displayAvailableMove, multiplier < 4 || multiplier > 8) << multiplier;
     }
