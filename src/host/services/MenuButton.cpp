@@ -1,7 +1,7 @@
 #include "host/services/MenuButton.h"
 
+#include "host/ui/HostScene.h"
 #include "protocol/Messages.h"
-#include "runtime/display/Stage.h"
 #include "runtime/modules/Loader.h"
 
 namespace host {
@@ -22,7 +22,7 @@ MenuButton::MenuButton(const std::string& picture, double drop, rt::Action onTap
 void MenuButton::followGameState(std::string_view gameState) const
 {
     if (gameState == protocol::GAMESTATE_MAIN_MENU)
-        rt::stage().addChild(node_.get());
+        addBeneathScenes(node_.get());
     else
         node_->removeFromParent();
 }

@@ -19,7 +19,8 @@ public:
 
     rt::Container& node() const { return *node_; }
 
-    /// In the main menu it goes on top of the stage; in any other state it leaves.
+    /// In the main menu it goes on top of the stage, though beneath a scene of the host that is up; in any other state
+    /// it leaves.
     void followGameState(std::string_view gameState) const;
 
 private:

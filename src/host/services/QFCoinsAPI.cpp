@@ -161,7 +161,7 @@ void QFCoinsAPI::takeBalance(const rt::Value& reply)
     for (const auto& [id, entry] : *entries) {
         if (const rt::Value& amount = entry["amount"]; !amount.isNull()) {
             balance[id] = amount;
-            trace(id + ":", amount);
+            rt::trace(id + ":" + amount.toString());
         }
     }
     onBalanceChange();

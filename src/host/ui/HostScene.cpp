@@ -7,8 +7,17 @@
 
 namespace host {
 
+namespace {
+
+/// Tells the host's scenes apart from other art on the stage.
+class SceneLoader final : public ContentLoader
+{
+};
+
+} // namespace
+
 HostScene::HostScene(std::string_view name, rt::Callback<void(rt::Container&)> onLoaded, rt::Action onFailed)
-    : loader_(std::make_shared<ContentLoader>())
+    : loader_(std::make_shared<SceneLoader>())
 {
     listeners_ += loader_->addEventListener(rt::LoaderEvent::COMPLETE, [this, onLoaded] {
         scaleOverlayToStage(*loader_->content());
@@ -29,6 +38,19 @@ void HostScene::show()
         return;
     scaleOverlayToStage(*loader_->content());
     rt::stage().addChild(loader_.get());
+}
+
+void addBeneathScenes(const std::shared_ptr<rt::Node>& node)
+{
+    rt::Stage& stage = rt::stage();
+    // Counted without the node itself, which leaves its place first.
+    std::size_t index = 0;
+    for (const std::shared_ptr<rt::Node>& child : stage.children()) {
+        if (dynamic_cast<const SceneLoader*>(child.get()))
+            break;
+        index += child == node ? 0 : 1;
+    }
+    stage.addChildAt(node, index);
 }
 
 std::vector<const rt::Container*> firstChildChain(const rt::Container& root)

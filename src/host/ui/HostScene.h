@@ -29,6 +29,10 @@ private:
     rt::Subscriptions listeners_;
 };
 
+/// Puts `node` in front of everything on the stage but the host's scenes that are up: a scene is modal, and art that a
+/// later game state brings back must neither cover it nor take its taps.
+void addBeneathScenes(const std::shared_ptr<rt::Node>& node);
+
 /// `root`, its first child, that one's first child, and so on for as long as they are containers.
 std::vector<const rt::Container*> firstChildChain(const rt::Container& root);
 

@@ -192,6 +192,13 @@ TEST_F(DeviceStore, IsNotFetchedOnTheDesktopAndDoesNotExistWhenSkipped)
     store().setProperty("key", "value");
     settle();
     EXPECT_EQ(lastRequest().body, R"({"key":"value"})");
+
+    // Without the setting the context is the desktop's too, but only its name holds the fetch back.
+    build.description.erase("ctx");
+    run({});
+    EXPECT_EQ(lastRequest().method, "GET");
+    // The test server's parser drops a header with an empty value, so the log shows what was sent.
+    EXPECT_THAT(debugLog, Contains("|          dso-ctx: "));
 }
 
 } // namespace

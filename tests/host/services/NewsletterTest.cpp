@@ -68,6 +68,24 @@ TEST_F(Newsletter, TheSceneBlocksTheGameUntilItIsAnsweredInEitherOrientation)
     }
 }
 
+TEST_F(Newsletter, TheButtonsThatTheMainMenuBringsBackStayBeneathTheScene)
+{
+    // The main menu's own advert can be the one whose place the scene takes, and the buttons come after it.
+    addExtension("com.vzl.LootsieExtension");
+    start({{"eml", ""}, {"lts", ""}});
+    RetentionManager::showEmailSignUpAd();
+    report("main_menu");
+    deviceCalls.clear();
+    for (const char* button : {"emailOverlay", "lootsieOverlay"})
+        click(button);
+    EXPECT_THAT(openedLinks, IsEmpty());
+    EXPECT_THAT(takeRequests(), IsEmpty());
+
+    click("btn_noThanks");
+    click("emailOverlay");
+    EXPECT_THAT(openedLinks, SizeIs(1));
+}
+
 TEST_F(Newsletter, LetsTheAdvertGoOnWhenItHasNoSceneToShow)
 {
     launch({{"eml", ""}});
