@@ -92,6 +92,21 @@ TEST_F(PackagedOverlays, TheQuickLaunchTakesTheMainMenusCorner)
     EXPECT_TRUE(isShown("notifyDynamic"));
 }
 
+TEST_F(PackagedOverlays, TheQuickLaunchGoesOnWithoutItsButtonsPicture)
+{
+    for (const bool damaged : {false, true}) {
+        if (damaged)
+            putInPackage("quickLaunchButton.png", "no picture");
+        else
+            removeFromPackage("quickLaunchButton.png");
+        start({{"qui", "true"}});
+        report("main_menu");
+        EXPECT_TRUE(logged("QuickLaunch could not load quickLaunchButton.png")) << damaged;
+        click("quickLaunch/settings");
+        EXPECT_THAT(callLines("sdk.lockscreen"), Contains("showSettings[]")) << damaged;
+    }
+}
+
 TEST_F(PackagedOverlays, TheTestVideoCoversTheGameUntilAButtonEndsIt)
 {
     struct Rewards : NiceMock<test::MockRewards>
