@@ -4,6 +4,7 @@
 #include "host/core/FailureGuard.h"
 #include "host/promotion/overlays/ActionManager.h"
 #include "host/promotion/overlays/OverlayManager.h"
+#include "host/ui/HostScene.h"
 #include "protocol/Messages.h"
 #include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"
@@ -58,7 +59,7 @@ void QuickLaunchManager::checkOverlaysWithGameLocation(const std::string& gameSt
     }
     textDebug("QuickLaunch Showing Opt-In");
     SDK.tryCall("showOptIn");
-    rt::stage().addChild(button.get());
+    addBeneathScenes(button.get());
     OverlayManager::checkOverlaysWithGameLocation("showQuickLaunchSettingsOverlay");
 }
 

@@ -72,14 +72,16 @@ TEST_F(Newsletter, TheButtonsThatTheMainMenuBringsBackStayBeneathTheScene)
 {
     // The main menu's own advert can be the one whose place the scene takes, and the buttons come after it.
     addExtension("com.vzl.LootsieExtension");
-    start({{"eml", ""}, {"lts", ""}});
+    addExtension("sdk.lockscreen");
+    start({{"eml", ""}, {"lts", ""}, {"qui", "true"}});
     RetentionManager::showEmailSignUpAd();
     report("main_menu");
     deviceCalls.clear();
-    for (const char* button : {"emailOverlay", "lootsieOverlay"})
+    for (const char* button : {"emailOverlay", "lootsieOverlay", "quickLaunchButton"})
         click(button);
     EXPECT_THAT(openedLinks, IsEmpty());
     EXPECT_THAT(takeRequests(), IsEmpty());
+    EXPECT_THAT(callLines("sdk.lockscreen"), Not(Contains("showSettings[]")));
 
     click("btn_noThanks");
     click("emailOverlay");
