@@ -49,7 +49,13 @@ def level(samples):
     return decibels(math.sqrt(sum(math.hypot(*part) ** 2 for part in windows(samples, 1)) / len(samples)))
 
 
-def effect_faults(samples, music_level):
+def loud_passages(samples):
+    """The level that the music's louder bars reach: one in ten of its moments is louder still."""
+    moments = sorted(level(part) for part in windows(samples, 0.05) if len(part) == span(0.05))
+    return moments[len(moments) * 9 // 10]
+
+
+def effect_faults(samples, music_level, music_loud):
     top = peak(samples)
     onset = next(index for index, sample in enumerate(samples) if abs(sample) >= top / 30)
     if onset > span(0.010):
@@ -57,11 +63,11 @@ def effect_faults(samples, music_level):
     if peak(samples[-span(0.002) :]) > top / 100:
         yield "is cut off while it still sounds"
     loudest = max(map(level, windows(samples, 0.05)))
-    if loudest < music_level + 2:
-        yield f"at {loudest:.1f} dB does not stand out from music at {music_level:.1f} dB"
+    if loudest < music_loud + 3:
+        yield f"at {loudest:.1f} dB does not stand out from the music's louder bars at {music_loud:.1f} dB"
 
 
-def music_faults(samples, music_level):
+def music_faults(samples, music_level, music_loud):
     if len(samples) < span(60):
         yield "is shorter than a minute"
     around_seam = samples[-span(1) :] + samples[: span(1)]
@@ -94,11 +100,12 @@ def faults(folder):
     sounds = {name: decode(file) for name, file in files.items()}
     music = {row.get("name") for row in rows if row.get("stream") == "true"}
     music_level = max(level(sounds[name]) for name in music)
+    music_loud = max(loud_passages(sounds[name]) for name in music)
     for name, samples in sounds.items():
         if not -24 < (top := decibels(peak(samples))) < -1:
             yield f"{files[name].name} peaks at {top:.1f} dB: it is too faint, or clips"
         check = music_faults if name in music else effect_faults
-        yield from (f"{files[name].name} {fault}" for fault in check(samples, music_level))
+        yield from (f"{files[name].name} {fault}" for fault in check(samples, music_level, music_loud))
     if (top := pile_up_peak(sounds)) >= 1:
         yield f"a blast with its point sounds and the music clips, at {top:.2f} of full scale"
 
