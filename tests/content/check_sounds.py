@@ -9,6 +9,7 @@ import sys
 import xml.etree.ElementTree as ElementTree
 from array import array
 from itertools import zip_longest
+from typing import NamedTuple
 from pathlib import Path
 
 SCENE = Path(__file__).resolve().parents[2] / "content/game/sounds.scene.xml"
@@ -49,7 +50,20 @@ def level(samples):
     return decibels(math.sqrt(sum(math.hypot(*part) ** 2 for part in windows(samples, 1)) / len(samples)))
 
 
-def effect_faults(samples, music_level):
+def loud_passages(samples):
+    """The level that the music's louder bars reach: one in ten of its moments is louder still."""
+    moments = sorted(level(part) for part in windows(samples, 0.05) if len(part) == span(0.05))
+    return moments[len(moments) * 9 // 10]
+
+
+class MusicLevels(NamedTuple):
+    """Each is that of the piece that is louder by it."""
+
+    overall: float
+    loud_passages: float
+
+
+def effect_faults(samples, music):
     top = peak(samples)
     onset = next(index for index, sample in enumerate(samples) if abs(sample) >= top / 30)
     if onset > span(0.010):
@@ -57,15 +71,15 @@ def effect_faults(samples, music_level):
     if peak(samples[-span(0.002) :]) > top / 100:
         yield "is cut off while it still sounds"
     loudest = max(map(level, windows(samples, 0.05)))
-    if loudest < music_level + 2:
-        yield f"at {loudest:.1f} dB does not stand out from music at {music_level:.1f} dB"
+    if loudest < music.loud_passages + 3:
+        yield f"at {loudest:.1f} dB does not stand out from the music's louder bars at {music.loud_passages:.1f} dB"
 
 
-def music_faults(samples, music_level):
+def music_faults(samples, music):
     if len(samples) < span(60):
         yield "is shorter than a minute"
     around_seam = samples[-span(1) :] + samples[: span(1)]
-    if min(map(level, windows(around_seam, 0.02))) < music_level - 25:
+    if min(map(level, windows(around_seam, 0.02))) < music.overall - 25:
         yield "falls silent where it loops"
     for channel in range(CHANNELS):
         # A click is a step across the seam that is far larger than the steps beside it.
@@ -93,12 +107,13 @@ def faults(folder):
 
     sounds = {name: decode(file) for name, file in files.items()}
     music = {row.get("name") for row in rows if row.get("stream") == "true"}
-    music_level = max(level(sounds[name]) for name in music)
+    pieces = [sounds[name] for name in music]
+    levels = MusicLevels(max(map(level, pieces)), max(map(loud_passages, pieces)))
     for name, samples in sounds.items():
         if not -24 < (top := decibels(peak(samples))) < -1:
             yield f"{files[name].name} peaks at {top:.1f} dB: it is too faint, or clips"
         check = music_faults if name in music else effect_faults
-        yield from (f"{files[name].name} {fault}" for fault in check(samples, music_level))
+        yield from (f"{files[name].name} {fault}" for fault in check(samples, levels))
     if (top := pile_up_peak(sounds)) >= 1:
         yield f"a blast with its point sounds and the music clips, at {top:.2f} of full scale"
 

@@ -1,5 +1,8 @@
 #include "ShellTest.h"
 
+#include "runtime/display/Stage.h"
+#include "runtime/media/PictureCache.h"
+
 namespace test {
 namespace {
 
@@ -111,6 +114,22 @@ TEST_F(Chooser, PagesWrapAndNonsenseProgressIsBroughtIntoRange)
     expectPage(1);
     click("nextBTN");
     expectPage(2);
+}
+
+TEST_F(Chooser, OnlyTheLocationShownIsHeldDecoded)
+{
+    constexpr rt::Size WINDOW{2048, 1200};
+    constexpr std::size_t BACKGROUND_BYTES = 2048 * 1200 * 4;
+    startGame();
+    resizeWindow(WINDOW);
+    click("playGameBtn");
+    rt::stage().snapshot();
+    const std::size_t onFirstPage = rt::pictureCache().bytes();
+    for (int page = 2; page <= 16; ++page) {
+        click("nextLoc");
+        rt::stage().snapshot();
+        EXPECT_LT(rt::pictureCache().bytes(), onFirstPage + BACKGROUND_BYTES / 2) << "page " << page;
+    }
 }
 
 } // namespace

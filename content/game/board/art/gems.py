@@ -64,8 +64,9 @@ class Gem:
                         shape(cut.outline, "none", girdle, 1.7), sweep(self.colours, phase))
         glint = (halo(*self.glint, 8 + 6 * swell(phase), "#ffffff")
                  + twinkle(self.glint, 8 + 8 * swell(phase), 90 * phase))
-        # A moving gem is lit from behind, so that the hint catches the eye on a full board.
-        aura = group(shape(cut.outline, "#ffdf5a", "#ffdf5a", 11), filter=blur(1.4), opacity=swell(phase) ** 0.2)
+        # A moving gem is lit from behind, so that the hint catches the eye on a full board. The light swells and ebbs
+        # with the loop rather than blinking out on its first frame, which is the gem at rest.
+        aura = group(shape(cut.outline, "#ffdf5a", "#ffdf5a", 11), filter=blur(1.4), opacity=swell(phase) ** 0.5)
         return (group(shadow, opacity=0.55, filter=blur(1.3)) + (group(aura, **sway) if phase else "")
                 + group(shape(cut.outline, ink, ink, 3.8), stone, glint, **sway))
 
