@@ -4,9 +4,94 @@
 
 #include <gmock/gmock.h>
 
+#include <QFile>
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
+
 namespace {
 
 using namespace testing;
+
+/// An HTTPS server on 127.0.0.1 with a certificate of its own for that address, which nobody trusts unless told to.
+/// Every request gets "secure".
+class TlsServer
+{
+public:
+    explicit TlsServer(const std::filesystem::path& folder)
+    {
+        std::filesystem::create_directories(folder);
+        const QString key = QString::fromStdString(folder / "key.pem");
+        const QString certificate = QString::fromStdString(folder / "certificate.pem");
+        QProcess openssl;
+        openssl.start("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                                  "-days", "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
+                                  "-keyout", key, "-out", certificate});
+        if (!openssl.waitForFinished() || openssl.exitCode() != 0)
+            throw std::runtime_error("openssl cannot make a certificate: " +
+                                     openssl.readAllStandardError().toStdString());
+        certificate_ = QSslCertificate::fromPath(certificate).at(0);
+
+        QSslConfiguration own;
+        own.setLocalCertificate(certificate_);
+        own.setPrivateKey(QSslKey(readAll(key), QSsl::Ec));
+        own.setPeerVerifyMode(QSslSocket::VerifyNone);
+        server_.setSslConfiguration(own);
+        QObject::connect(&server_, &QTcpServer::pendingConnectionAvailable, [this] {
+            while (QTcpSocket* connection = server_.nextPendingConnection())
+                answer(connection);
+        });
+        if (!server_.listen(QHostAddress::LocalHost))
+            throw std::runtime_error("no free port on the loopback interface");
+    }
+
+    std::string url(const std::string& host = "127.0.0.1") const
+    {
+        return "https://" + host + ":" + std::to_string(server_.serverPort()) + "/";
+    }
+    const QSslCertificate& certificate() const { return certificate_; }
+
+private:
+    static QByteArray readAll(const QString& path)
+    {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+
+    static void answer(QTcpSocket* connection)
+    {
+        QObject::connect(connection, &QTcpSocket::readyRead, connection, [connection] {
+            if (!connection->peek(1 << 16).contains("\r\n\r\n"))
+                return;
+            connection->write("HTTP/1.1 200 OK\r\nContent-Length: 6\r\nConnection: close\r\n\r\nsecure");
+            connection->disconnectFromHost();
+        });
+        QObject::connect(connection, &QTcpSocket::disconnected, connection, &QObject::deleteLater);
+    }
+
+    QSslServer server_;
+    QSslCertificate certificate_;
+};
+
+/// While it lives, every new request trusts one more certificate, as if the system did.
+class Trusting
+{
+public:
+    explicit Trusting(const QSslCertificate& certificate) : usual_(QSslConfiguration::defaultConfiguration())
+    {
+        QSslConfiguration trusting = usual_;
+        trusting.addCaCertificate(certificate);
+        QSslConfiguration::setDefaultConfiguration(trusting);
+    }
+    Trusting(const Trusting&) = delete;
+    Trusting& operator=(const Trusting&) = delete;
+    ~Trusting() { QSslConfiguration::setDefaultConfiguration(usual_); }
+
+private:
+    QSslConfiguration usual_;
+};
 
 struct QtHttpClient : Test, test::RuntimeHarness
 {
@@ -79,6 +164,19 @@ TEST_F(QtHttpClient, WhatGoesWrongOnTheWayIsAFailure)
     EXPECT_FALSE(exchange({nobody}).ok());
     for (const char* path : {"missing", "cut", "huge", "loop", "local"})
         EXPECT_FALSE(exchange({server.url(path)}).ok()) << path;
+}
+
+TEST_F(QtHttpClient, SpeaksHttpsOnlyWithTheServerThatItsCertificateNames)
+{
+    const TlsServer stranger(dataHome() / "stranger");
+    EXPECT_THAT(exchange({stranger.url()}).error, HasSubstr("untrusted"));
+
+    const TlsServer secure(dataHome() / "secure");
+    const Trusting trusting(secure.certificate());
+    const rt::Reply reply = exchange({secure.url()});
+    EXPECT_EQ(reply.error, "");
+    EXPECT_EQ(reply.body, "secure");
+    EXPECT_THAT(exchange({secure.url("localhost")}).error, HasSubstr("host name"));
 }
 
 TEST_F(QtHttpClient, AnUnsoundRequestFailsWithoutBeingSent)

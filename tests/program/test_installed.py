@@ -70,6 +70,7 @@ class Installed(unittest.TestCase):
                 ([], "cannot open a display"),
                 (["--fast"], "unknown option --fast"),
                 (["--build"], "--build needs"),
+                (["--device="], "--device needs"),
                 (["--build", "nowhere"], "nowhere"),
                 (["--build", "broken.xml"], "broken.xml: "),
                 (["--device", "broken.json"], "broken.json: "),

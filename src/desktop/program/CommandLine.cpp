@@ -20,11 +20,14 @@ CommandLine CommandLine::parse(std::span<char* const> arguments)
         const std::size_t equals = argument.find('=');
         const std::string option = argument.substr(0, equals);
         const auto value = [&] {
+            std::string given;
             if (equals != argument.npos)
-                return argument.substr(equals + 1);
-            if (next == arguments.end())
+                given = argument.substr(equals + 1);
+            else if (next != arguments.end())
+                given = *next++;
+            if (given.empty())
                 throw std::runtime_error(option + " needs a name or a file");
-            return std::string(*next++);
+            return given;
         };
 
         if (option == "--build")
