@@ -86,6 +86,10 @@ void swing(Node& node, Sway::Property property, double by)
     }
 }
 
+/// A sway of two seconds or more barely moves from one frame to the next. All such sways step together, in every other
+/// frame, so that a still screen with a few of them repaints only half as often.
+constexpr double SLOW_SWAY_FRAMES = 60;
+
 void swayWhileOnStage(Node& node, const Sway& sway)
 {
     struct State
@@ -95,15 +99,22 @@ void swayWhileOnStage(Node& node, const Sway& sway)
         Subscription frames;
     };
     const auto state = std::make_shared<State>(State{sway.phase});
-    const auto step = [&node, sway, &state = *state] {
+    const std::uint64_t stride = sway.frames >= SLOW_SWAY_FRAMES ? 2 : 1;
+    const auto step = [&node, sway, stride, &state = *state] {
         const double offset = sway.by * std::sin(2 * std::numbers::pi * state.turns);
         swing(node, sway.property, offset - std::exchange(state.offset, offset));
-        state.turns += 1 / sway.frames;
+        state.turns += static_cast<double>(stride) / sway.frames;
     };
     if (sway.property != Sway::Property::Alpha)
         node.setInMotion(true);
     step();
-    node.addEventListener(Node::ADDED_TO_STAGE, [state, step] { state->frames = scheduler().onFrame(step); }).detach();
+    const auto onItsFrames = [step, stride] {
+        if (scheduler().frameNumber() % stride == 0)
+            step();
+    };
+    node.addEventListener(Node::ADDED_TO_STAGE,
+                          [state, onItsFrames] { state->frames = scheduler().onFrame(onItsFrames); })
+        .detach();
     node.addEventListener(Node::REMOVED_FROM_STAGE, [state] { state->frames.cancel(); }).detach();
 }
 

@@ -66,6 +66,7 @@ void Scheduler::scheduleFrame()
         nextFrameAt_ = now + period;
     nextFrame_ = after(Milliseconds(std::llround(nextFrameAt_ - now)), [this] {
         scheduleFrame();
+        ++frameNumber_;
         frames_.dispatchEvent(Event(FRAME));
     });
 }

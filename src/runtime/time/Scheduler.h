@@ -28,6 +28,8 @@ public:
     void setFrameRate(double framesPerSecond);
     /// The time for which frames have been running: the clock of every animation.
     Milliseconds frameTime() const;
+    /// How many frames have run.
+    std::uint64_t frameNumber() const { return frameNumber_; }
 
     /// Runs what has come due. The clock's owner calls it, never from inside a callback.
     void runDue();
@@ -46,6 +48,7 @@ private:
     EventDispatcher frames_;
     double frameRate_ = 0;
     double nextFrameAt_ = 0;
+    std::uint64_t frameNumber_ = 0;
     Milliseconds stoppedSince_{0};
     Milliseconds timeStopped_{0};
     Subscription nextFrame_;

@@ -262,6 +262,38 @@ TEST_F(Module, FramesKeepLastingChildrenAndMakeTheOthersAfresh)
     EXPECT_EQ(clip.currentFrame(), 5);
 }
 
+TEST_F(Module, SlowSwaysStepTogetherInEveryOtherFrameAndKeepTheirPeriod)
+{
+    ASSERT_EQ(loadScene(R"(<symbol name="main">
+          <rect name="quick" width="10" height="10"><sway property="y" by="9" frames="30"/></rect>
+          <rect name="slow" width="10" height="10"><sway property="x" by="20" frames="120"/></rect>
+          <rect name="slower" width="10" height="10"><sway property="scale" by="0.2" frames="90" phase="0.3"/></rect>
+        </symbol>)"),
+              "complete");
+    auto& main = dynamic_cast<rt::Container&>(*loader->content());
+    const auto place = [&](const char* name) {
+        const rt::Node& node = *main.findChild(name);
+        return std::tuple{node.x(), node.y(), node.scaleX()};
+    };
+    const auto start = place("slow");
+    int quickSteps = 0;
+    int slowSteps = 0;
+    bool slowSteppedLast = false;
+    for (int frame = 0; frame < 120; ++frame) {
+        const auto before = std::tuple{place("quick"), place("slow"), place("slower")};
+        advanceFrames(1);
+        const bool slowStepped = place("slow") != std::get<1>(before);
+        EXPECT_EQ(place("slower") != std::get<2>(before), slowStepped) << frame;
+        EXPECT_FALSE(slowStepped && slowSteppedLast) << frame;
+        slowSteps += slowStepped;
+        quickSteps += place("quick") != std::get<0>(before);
+        slowSteppedLast = slowStepped;
+    }
+    EXPECT_GE(quickSteps, 110);
+    EXPECT_GE(slowSteps, 55);
+    EXPECT_NEAR(std::get<0>(place("slow")), std::get<0>(start), 1e-9);
+}
+
 TEST_F(Module, APictureLoadsOnlyAsAPicture)
 {
     putInPackage("advert.jpg", plainJpeg({300, 250}, {0xFF0000}));
