@@ -16,7 +16,7 @@ using namespace testing;
 /// A node of each screen and scene that both modes have.
 // clang-format off
 constexpr const char* SCREENS[] = {
-    "splash", "playGameBtn", "nextBTN", "helpPage", "medalsList", "visitSiteBtn2", "HUD", "firstPlayHelp",
+    "splash", "playGameBtn", "nextBTN", "helpPage", "medalsList", "visitSiteBtn", "HUD", "firstPlayHelp",
     "backToMenuMsg", "quitMsg", "medalsNotification", "continueBtn", "mainMenuBtn", "moreGames", "resumeOverlay",
     "notifyDynamic", "notifyHiddenObject", "quickLaunch", "testingMessage", "rewardedVideoTest",
     "btn_signUp", "btn_claimReward", "btn_closeFailure", "btn_closeConfirmation"};

@@ -64,25 +64,42 @@ TEST_F(Menus, TheHostDecidesOnTheOptionalButtons)
     EXPECT_TRUE(isShown("playGameBtn"));
 }
 
-TEST_F(Menus, TheStudiosLinksOpenOnlyWithAnAddressAndTheHostsLeave)
+TEST_F(Menus, TheStudiosLinksAreOfferedOnlyWithAnAddressAndTheHostsLeave)
 {
-    const auto followLinks = [this](const std::string& allowed) {
+    struct Visit
+    {
+        bool followOffered;
+        bool logoClickable;
+        Lines opened;
+    };
+    const auto visitCredits = [this](const std::string& allowed) {
         startGame({}, "showMoreGamesButtons," + allowed);
         click("creditsBtn");
+        Visit visit{isShown("visitSiteBtn2"), shown("visitSiteBtn").handCursor(), {}};
         click("visitSiteBtn");
-        if (isShown("visitSiteBtn2"))
+        if (visit.followOffered)
             click("visitSiteBtn2");
-        return take(openedLinks);
+        visit.opened = take(openedLinks);
+        return visit;
     };
-    EXPECT_THAT(followLinks("true"), IsEmpty());
+    const Visit withoutAddresses = visitCredits("true");
+    EXPECT_FALSE(withoutAddresses.followOffered);
+    EXPECT_FALSE(withoutAddresses.logoClickable);
+    EXPECT_THAT(withoutAddresses.opened, IsEmpty());
 
     ModuleFiles files = rt::Archive(readFromPackage("game.qfm")).files();
     files["module.xml"] = R"(<module width="1024" height="600" frameRate="30" root="main">
         <property name="studioUrl" value="https://studio.example/"/>
         <property name="studioSocialUrl" value="https://social.example/studio"/></module>)";
     putInPackage("game.qfm", packModule(files));
-    EXPECT_THAT(followLinks("true"), ElementsAre("https://studio.example/", "https://social.example/studio"));
-    EXPECT_THAT(followLinks("false"), IsEmpty());
+    const Visit allowed = visitCredits("true");
+    EXPECT_TRUE(allowed.logoClickable);
+    EXPECT_THAT(allowed.opened, ElementsAre("https://studio.example/", "https://social.example/studio"));
+
+    const Visit refused = visitCredits("false");
+    EXPECT_FALSE(refused.followOffered);
+    EXPECT_FALSE(refused.logoClickable);
+    EXPECT_THAT(refused.opened, IsEmpty());
 }
 
 TEST_F(Menus, HelpAndMedalsWrapAndKeepTheirPage)

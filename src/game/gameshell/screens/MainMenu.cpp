@@ -5,12 +5,12 @@
 #include "game/events/GameShellEvents.h"
 #include "game/events/GeneralEvents.h"
 #include "game/gameshell/StartLevel.h"
+#include "game/gameshell/screens/StudioPages.h"
 #include "game/qfgameapi/QFGameAPI.h"
 #include "game/utils/Levels.h"
 #include "game/utils/SavedKeys.h"
 #include "game/utils/SharedObjectManager.h"
 #include "runtime/device/System.h"
-#include "runtime/modules/ModuleEntry.h"
 
 namespace game {
 
@@ -35,18 +35,10 @@ void continueToNextLevel()
     });
 }
 
-/// Opens the address that a property of the manifest holds, if it holds one.
-void openAddress(std::string_view property)
+void openPage(const std::string& url)
 {
-    const std::string url = rt::thisModule().manifest().property(property);
     if (!url.empty())
         rt::openLink(url);
-}
-
-void visitStudio()
-{
-    if (QFGameAPI::config().showMoreGamesButtons)
-        openAddress("studioUrl");
 }
 
 struct ButtonAction
@@ -65,8 +57,8 @@ constexpr ButtonAction BUTTON_ACTIONS[] = {
     {"moreGamesBtn", [] { QFGameAPI::showMoreGames(); }},
     {"moreGamesBtn2", [] { QFGameAPI::showMoreGames(); }},
     {"continueBtn", continueToNextLevel},
-    {"visitSiteBtn", visitStudio},
-    {"visitSiteBtn2", [] { openAddress("studioSocialUrl"); }},
+    {"visitSiteBtn", [] { openPage(studio::webPage()); }},
+    {"visitSiteBtn2", [] { openPage(studio::socialPage()); }},
 };
 
 void btnDownHandler(const ButtonEvent& event)
