@@ -161,7 +161,7 @@ void QFCoinsAPI::takeBalance(const rt::Value& reply)
     for (const auto& [id, entry] : *entries) {
         if (const rt::Value& amount = entry["amount"]; !amount.isNull()) {
             balance[id] = amount;
-            rt::trace(id + ":" + amount.toString());
+            trace(id + ":" + amount.toString());
         }
     }
     onBalanceChange();
@@ -193,12 +193,11 @@ void QFCoinsAPI::takeSchemas(const rt::Value& reply)
         currencies = rt::Value::Object(entries->rbegin(), entries->rend());
 }
 
-void QFCoinsAPI::trace(const std::string& label, const rt::Value& detail) const
+void QFCoinsAPI::trace(const std::string& line) const
 {
-    std::string line = label + " " + detail.toString();
-    if (loggedIn)
-        line = rt::replaceAll(rt::replaceAll(line, auth_, MASKED_SECRET), rt::percentEncode(auth_), MASKED_SECRET);
-    rt::trace(line);
+    rt::trace(loggedIn
+                  ? rt::replaceAll(rt::replaceAll(line, auth_, MASKED_SECRET), rt::percentEncode(auth_), MASKED_SECRET)
+                  : line);
 }
 
 } // namespace host

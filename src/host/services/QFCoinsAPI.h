@@ -67,8 +67,9 @@ private:
     void takeInstallGrant(const rt::Value& reply);
     void takeSchemas(const rt::Value& reply);
 
-    /// Leaves out the auth hash, which a reply or a failure may repeat.
-    void trace(const std::string& label, const rt::Value& detail) const;
+    /// Traces a line without the auth hash, which a reply or a failure may repeat.
+    void trace(const std::string& line) const;
+    void trace(const std::string& label, const rt::Value& detail) const { trace(label + " " + detail.toString()); }
 
     std::string auth_;
     /// As the service knows it.
