@@ -64,6 +64,9 @@ void screenChange(benchmark::State& state)
     const auto slowest = std::ranges::max_element(times, {}, [](auto& step) { return bench::median(step.second); });
     state.SetLabel("slowest: " + slowest->first);
     state.counters["screen-change-ms"] = 1000 * bench::median(slowest->second);
+    // The first level also builds the board; the next one only starts.
+    state.counters["first-level-ms"] = 1000 * bench::median(times["first level"]);
+    state.counters["next-level-ms"] = 1000 * bench::median(times["next level"]);
 }
 
 BENCHMARK(screenChange)->Iterations(5)->Unit(benchmark::kSecond);

@@ -1,6 +1,7 @@
 #include "BoardFixture.h"
 #include "runtime/display/Stage.h"
 
+#include <map>
 #include <set>
 
 namespace test {
@@ -61,6 +62,34 @@ TEST_F(Rendering, RepaintingOnlyTheChangesLeavesNoTraces)
         }
         player.awaitRest();
     }
+}
+
+TEST_F(Rendering, ThePiecesAreRenderedWithTheBoardAndAgainOnlyForAnotherDensity)
+{
+    start(DEAD);
+    advanceFrames(1);
+    const game::BoardArt& art = controller().renderer().art();
+    std::map<int, rt::Bitmap> pieces;
+    for (const game::BoardFrame::Piece& piece : drawn().pieces)
+        pieces.emplace(piece.frame, art.piece(piece.frame));
+    const auto sameAsBefore = [&] {
+        return std::ranges::all_of(pieces, [&](const auto& piece) { return art.piece(piece.first) == piece.second; });
+    };
+    ASSERT_GT(pieces.size(), 5u);
+    EXPECT_TRUE(std::ranges::none_of(pieces, [](const auto& piece) { return piece.second.usedArea().empty(); }));
+
+    // Another level, and a window of another shape but the same density, keep the very same pixels.
+    player.winLevel();
+    click("continueBtn");
+    advanceFrames(2);
+    resizeWindow({1100, 600});
+    rt::stage().snapshot();
+    EXPECT_TRUE(sameAsBefore());
+
+    resizeWindow({2048, 1200});
+    rt::stage().snapshot();
+    EXPECT_FALSE(sameAsBefore());
+    EXPECT_EQ(art.piece(pieces.begin()->first).density(), (rt::Point{2, 2}));
 }
 
 TEST_F(Rendering, AStillBoardRepaintsNothingAndAHintLittle)

@@ -12,36 +12,35 @@ constexpr double PIECE_INSET = 22;
 
 } // namespace
 
-BoardArt::BoardArt()
-    : allItemsClip_(rt::thisModule().create("allItemsClip")), pointsClip_(rt::thisModule().create("pointsAddedClip")),
-      labelReach_(pointsClip_->localBounds().grown(1))
+BoardArt::BoardArt(rt::Point density)
+    : density_(density), allItemsClip_(rt::thisModule().create("allItemsClip")),
+      pointsClip_(rt::thisModule().create("pointsAddedClip")), labelReach_(pointsClip_->localBounds().grown(1))
 {
+    renderPieces();
 }
 
 void BoardArt::setDensity(rt::Point density)
 {
+    if (density == density_)
+        return;
     density_ = density;
     effectSpriteSheet_.reset();
-    clear();
-}
-
-void BoardArt::clear()
-{
-    blitArray_.clear();
     labels_.clear();
+    renderPieces();
 }
 
-const rt::Bitmap& BoardArt::piece(int frame)
+void BoardArt::renderPieces()
 {
-    if (const auto found = blitArray_.find(frame); found != blitArray_.end())
-        return found->second;
-
     constexpr double SCALE = settings::RENDER_SCALE_FACTOR;
-    rt::Bitmap bitmap({settings::RENDER_BLOCK_SIZE, settings::RENDER_BLOCK_SIZE}, density_);
-    allItemsClip_->showFrame(frame);
-    allItemsClip_->drawInto(bitmap,
-                            rt::Matrix::translation(PIECE_INSET, PIECE_INSET).then(rt::Matrix::scaling(SCALE, SCALE)));
-    return blitArray_.emplace(frame, bitmap).first->second;
+    const rt::Matrix intoCell =
+        rt::Matrix::translation(PIECE_INSET, PIECE_INSET).then(rt::Matrix::scaling(SCALE, SCALE));
+    blitArray_.clear();
+    for (int frame = 1; frame <= allItemsClip_->frameCount(); ++frame) {
+        rt::Bitmap& bitmap =
+            blitArray_.emplace_back(rt::Size{settings::RENDER_BLOCK_SIZE, settings::RENDER_BLOCK_SIZE}, density_);
+        allItemsClip_->showFrame(frame);
+        allItemsClip_->drawInto(bitmap, intoCell);
+    }
 }
 
 const rt::Bitmap& BoardArt::effectSpriteSheet()

@@ -8,8 +8,8 @@
 
 namespace game {
 
-/// The board's art as bitmaps of one density, so that drawing a frame is only copying. Each is rendered when it is
-/// first needed: a level shows a fraction of the pieces' frames.
+/// The board's art as bitmaps of one density, so that drawing a frame is only copying. Every frame of the pieces is
+/// rendered up front and kept for as long as the density holds: play never draws a piece from its art.
 class BoardArt
 {
 public:
@@ -20,25 +20,28 @@ public:
         rt::Point corner;
     };
 
-    BoardArt();
+    explicit BoardArt(rt::Point density);
 
-    /// Forgets what was rendered for another density.
+    /// Renders everything anew, if the density is another one.
     void setDensity(rt::Point density);
-    /// Forgets the pieces and labels, so that only those of one level are kept.
-    void clear();
+    /// Forgets the labels, so that only those of one level are kept. The pieces stay.
+    void forgetLabels() { labels_.clear(); }
 
-    const rt::Bitmap& piece(int frame);
+    /// The frame of `allItemsClip` with that number, counted from 1.
+    const rt::Bitmap& piece(int frame) const { return blitArray_.at(frame - 1); }
     const rt::Bitmap& effectSpriteSheet();
     const Label& label(const std::string& text);
     /// What any label may cover, around its origin.
     rt::Rect labelReach() const { return labelReach_; }
 
 private:
-    rt::Point density_{1, 1};
+    void renderPieces();
+
+    rt::Point density_;
     std::shared_ptr<rt::Clip> allItemsClip_;
     std::shared_ptr<rt::Clip> pointsClip_;
     rt::Rect labelReach_;
-    std::map<int, rt::Bitmap> blitArray_;
+    std::vector<rt::Bitmap> blitArray_;
     std::optional<rt::Bitmap> effectSpriteSheet_;
     std::map<std::string, Label> labels_;
 };

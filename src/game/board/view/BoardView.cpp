@@ -2,10 +2,13 @@
 
 #include "game/board/rules/settings.h"
 #include "runtime/display/PaintContext.h"
+#include "runtime/display/Stage.h"
 
 #include <algorithm>
 
 namespace game {
+
+BoardView::BoardView() : art_(rt::stage().density()) {}
 
 void BoardView::show(BoardFrame frame)
 {
@@ -20,7 +23,7 @@ void BoardView::show(BoardFrame frame)
 void BoardView::clear()
 {
     show({});
-    art_.clear();
+    art_.forgetLabels();
 }
 
 rt::Rect BoardView::localBounds() const

@@ -10,9 +10,13 @@ namespace game {
 class BoardView final : public rt::Node
 {
 public:
+    /// Renders the art for the screen's density as it is now.
+    BoardView();
+
     const BoardFrame& frame() const { return frame_; }
+    const BoardArt& art() const { return art_; }
     void show(BoardFrame frame);
-    /// Shows nothing, and lets go of the art that was in use.
+    /// Shows nothing, and lets go of the labels that were shown.
     void clear();
 
     /// What strays beyond this is cut off, and so are new gems until they cross the top edge.

@@ -22,6 +22,8 @@ public:
     void renderGame(const Board& board);
     /// What the last `renderGame` showed.
     const BoardFrame& frame() const { return view_->frame(); }
+    /// What the frames are drawn from.
+    const BoardArt& art() const { return view_->art(); }
 
     /// Starts an effect at a point in board pixels. `subtype` is the colour of an explosion.
     void particleEffect(ParticleSettings::Effect effectType, int x, int y, int subtype = 0);
