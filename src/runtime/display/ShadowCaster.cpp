@@ -4,6 +4,7 @@
 #include "runtime/display/PaintContext.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace rt {
@@ -70,14 +71,31 @@ Coverage blurred(Coverage coverage, const DropShadow& shadow, Point density)
     return coverage;
 }
 
-/// The shadow's pixel where the blurred coverage is `amount`, of which the share `kept` of `COVERED` shows.
-std::uint32_t shade(const DropShadow& shadow, std::uint32_t amount, std::uint32_t kept)
+/// The shadow's pixels, worked out once for all the bitmap.
+class Shades
 {
-    const auto alpha =
-        static_cast<std::uint32_t>(std::min(amount * shadow.strength, 255.0) * shadow.color.alpha) * kept / COVERED;
-    const auto channel = [&](int shift) { return (shadow.color.rgb >> shift & 0xFF) * alpha / 255 << shift; };
-    return alpha << 24 | channel(16) | channel(8) | channel(0);
-}
+public:
+    explicit Shades(const DropShadow& shadow)
+    {
+        for (std::uint32_t level = 0; level <= COVERED; ++level) {
+            alphas_[level] = static_cast<std::uint32_t>(std::min(level * shadow.strength, 255.0) * shadow.color.alpha);
+            const auto channel = [&](int shift) { return (shadow.color.rgb >> shift & 0xFF) * level / 255 << shift; };
+            pixels_[level] = level << 24 | channel(16) | channel(8) | channel(0);
+        }
+    }
+
+    /// Where the blurred coverage is `amount`, of which the share `kept` of `COVERED` shows.
+    std::uint32_t operator()(std::uint32_t amount, std::uint32_t kept) const
+    {
+        return pixels_[alphas_[amount] * kept / COVERED];
+    }
+
+private:
+    /// By blurred coverage.
+    std::array<std::uint32_t, COVERED + 1> alphas_{};
+    /// By opacity.
+    std::array<std::uint32_t, COVERED + 1> pixels_{};
+};
 
 /// Turns a bitmap of the object into its shadow, which is `shift` real pixels away from the object. An outer shadow
 /// is the blurred object; an inner one is the blurred space around the object, seen only through the object.
@@ -89,15 +107,16 @@ void turnIntoShadow(Bitmap& silhouette, const DropShadow& shadow, int shiftX, in
     for (std::uint32_t& value : object.values)
         value >>= 24;
     const Coverage blur = blurred(object, shadow, silhouette.density());
+    const Shades shade(shadow);
 
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const int index = y * width + x;
             if (shadow.inner)
-                pixels[index] = shade(shadow, COVERED - blur.at(x - shiftX, y - shiftY), object.values[index]);
+                pixels[index] = shade(COVERED - blur.at(x - shiftX, y - shiftY), object.values[index]);
             else
-                pixels[index] = shade(shadow, blur.values[index],
-                                      shadow.knockout ? COVERED - object.at(x + shiftX, y + shiftY) : COVERED);
+                pixels[index] =
+                    shade(blur.values[index], shadow.knockout ? COVERED - object.at(x + shiftX, y + shiftY) : COVERED);
         }
     }
 }
