@@ -35,7 +35,7 @@ double bounded(double value, double lowest, double highest)
 
 QFont fontFor(const rt::TextFormat& format)
 {
-    const auto face = std::ranges::find(FACES, format.font, &Face::name);
+    const auto face = format.deviceFont ? FACES.end() : std::ranges::find(FACES, format.font, &Face::name);
     const bool known = face != FACES.end();
     QFont font(known ? QString(face->family) : toQt(format.font));
     const QFont::Weight weight = known ? face->weight : QFont::Normal;

@@ -187,7 +187,8 @@ void Node::paintWithEffects(PaintContext context)
         context.state.clip = context.state.clip.intersected(context.state.transform.map(*clipRect_).aligned());
     if (shadows_)
         shadows_->paint(*this, context);
-    paintContent(context);
+    else
+        paintContent(context);
 }
 
 Rect Node::affectedBounds() const

@@ -1,8 +1,10 @@
 #include "runtime/display/ShadowCaster.h"
 
+#include "runtime/base/Text.h"
 #include "runtime/display/PaintContext.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace rt {
@@ -12,6 +14,8 @@ constexpr double MAX_BLUR = 255;
 constexpr double MAX_DISTANCE = 4096;
 /// More passes of a box blur look no different.
 constexpr int MAX_PASSES = 3;
+/// A pixel that the object covers whole.
+constexpr std::uint32_t COVERED = 255;
 
 double within(double value, double lowest, double highest)
 {
@@ -27,6 +31,19 @@ Point offset(const DropShadow& shadow)
 {
     return Matrix::rotation(shadow.angle).map(Point{shadow.distance, 0});
 }
+
+/// How much the object covers of each real pixel of a bitmap, from 0 to `COVERED`. It covers nothing beyond.
+struct Coverage
+{
+    std::vector<std::uint32_t> values;
+    int width = 0;
+    int height = 0;
+
+    std::uint32_t at(int x, int y) const
+    {
+        return x >= 0 && y >= 0 && x < width && y < height ? values[y * width + x] : 0;
+    }
+};
 
 /// Averages every line of coverages over a sliding window. Neighbours are `step` apart, and lines `lineStep`.
 void boxBlur(std::span<std::uint32_t> coverage, int length, int step, int lineStep, int radius)
@@ -45,20 +62,62 @@ void boxBlur(std::span<std::uint32_t> coverage, int length, int step, int lineSt
     }
 }
 
-void turnIntoShadow(Bitmap& silhouette, const DropShadow& shadow)
+Coverage blurred(Coverage coverage, const DropShadow& shadow, Point density)
+{
+    for (int pass = 0; pass < shadow.quality; ++pass) {
+        boxBlur(coverage.values, coverage.width, 1, coverage.width, static_cast<int>(shadow.blurX * density.x / 2));
+        boxBlur(coverage.values, coverage.height, coverage.width, 1, static_cast<int>(shadow.blurY * density.y / 2));
+    }
+    return coverage;
+}
+
+/// The shadow's pixels, worked out once for all the bitmap.
+class Shades
+{
+public:
+    explicit Shades(const DropShadow& shadow)
+    {
+        for (std::uint32_t level = 0; level <= COVERED; ++level) {
+            alphas_[level] = static_cast<std::uint32_t>(std::min(level * shadow.strength, 255.0) * shadow.color.alpha);
+            const auto channel = [&](int shift) { return (shadow.color.rgb >> shift & 0xFF) * level / 255 << shift; };
+            pixels_[level] = level << 24 | channel(16) | channel(8) | channel(0);
+        }
+    }
+
+    /// Where the blurred coverage is `amount`, of which the share `kept` of `COVERED` shows.
+    std::uint32_t operator()(std::uint32_t amount, std::uint32_t kept) const
+    {
+        return pixels_[alphas_[amount] * kept / COVERED];
+    }
+
+private:
+    /// By blurred coverage.
+    std::array<std::uint32_t, COVERED + 1> alphas_{};
+    /// By opacity.
+    std::array<std::uint32_t, COVERED + 1> pixels_{};
+};
+
+/// Turns a bitmap of the object into its shadow, which is `shift` real pixels away from the object. An outer shadow
+/// is the blurred object; an inner one is the blurred space around the object, seen only through the object.
+void turnIntoShadow(Bitmap& silhouette, const DropShadow& shadow, int shiftX, int shiftY)
 {
     const auto [width, height] = silhouette.surface().size();
     const std::span<std::uint32_t> pixels = silhouette.surface().pixels();
-    for (std::uint32_t& pixel : pixels)
-        pixel >>= 24;
-    for (int pass = 0; pass < shadow.quality; ++pass) {
-        boxBlur(pixels, width, 1, width, static_cast<int>(shadow.blurX * silhouette.density().x / 2));
-        boxBlur(pixels, height, width, 1, static_cast<int>(shadow.blurY * silhouette.density().y / 2));
-    }
-    for (std::uint32_t& pixel : pixels) {
-        const auto alpha = static_cast<std::uint32_t>(std::min(pixel * shadow.strength, 255.0) * shadow.color.alpha);
-        const auto channel = [&](int shift) { return (shadow.color.rgb >> shift & 0xFF) * alpha / 255 << shift; };
-        pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
+    Coverage object{{pixels.begin(), pixels.end()}, width, height};
+    for (std::uint32_t& value : object.values)
+        value >>= 24;
+    const Coverage blur = blurred(object, shadow, silhouette.density());
+    const Shades shade(shadow);
+
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int index = y * width + x;
+            if (shadow.inner)
+                pixels[index] = shade(COVERED - blur.at(x - shiftX, y - shiftY), object.values[index]);
+            else
+                pixels[index] =
+                    shade(blur.values[index], shadow.knockout ? COVERED - object.at(x + shiftX, y + shiftY) : COVERED);
+        }
     }
 }
 
@@ -73,43 +132,65 @@ ShadowCaster::ShadowCaster(std::vector<DropShadow> shadows) : shadows_(std::move
         shadow.blurY = within(shadow.blurY, 0, MAX_BLUR);
         shadow.strength = within(shadow.strength, 0, 255);
         shadow.quality = std::clamp(shadow.quality, 0, MAX_PASSES);
+        knockout_ |= shadow.knockout;
     }
 }
 
 Rect ShadowCaster::extend(const Rect& content) const
 {
     Rect all = content;
-    for (const DropShadow& shadow : shadows_)
-        all = all.united(Matrix::translation(offset(shadow).x, offset(shadow).y).map(blurredArea(content, shadow)));
+    for (const DropShadow& shadow : shadows_) {
+        if (!shadow.inner)
+            all = all.united(Matrix::translation(offset(shadow).x, offset(shadow).y).map(blurredArea(content, shadow)));
+    }
     return all;
 }
 
 void ShadowCaster::paint(Node& node, const PaintContext& context)
 {
+    const std::size_t ready = prepare(node, context);
+    const auto drawShadows = [&](bool inner) {
+        for (std::size_t index = 0; index < ready; ++index) {
+            if (shadows_[index].inner == inner)
+                context.drawBitmap(cast_[index].bitmap, cast_[index].corner);
+        }
+    };
+    drawShadows(false);
+    if (!knockout_)
+        node.paintContent(context);
+    drawShadows(true);
+}
+
+std::size_t ShadowCaster::prepare(Node& node, const PaintContext& context)
+{
     const Rect content = node.paintedBounds();
     if (content.empty() || !context.shows(extend(content)))
-        return;
-    if (!blurred_.empty() && !context.suits(blurred_.front()))
-        blurred_.clear();
+        return 0;
+    if (!cast_.empty() && !context.suits(cast_.front().bitmap))
+        cast_.clear();
 
-    for (std::size_t index = 0; index < shadows_.size(); ++index) {
+    for (std::size_t index = cast_.size(); index < shadows_.size(); ++index) {
         const DropShadow& shadow = shadows_[index];
         const Rect area = blurredArea(content, shadow);
-        if (index == blurred_.size()) {
-            std::optional<Bitmap> bitmap = context.createBitmap(area);
-            if (!bitmap)
-                return;
-            const Point density = bitmap->density();
-            const Matrix toPixels = Matrix::translation(-area.x, -area.y).then(Matrix::scaling(density.x, density.y));
-            const Rect clip = bitmap->surface().area();
-            bitmap->paint({0, 0, area.width, area.height}, [&](Canvas& canvas) {
-                node.paintContent({canvas, {toPixels, 1, clip}, density});
-            });
-            turnIntoShadow(*bitmap, shadow);
-            blurred_.push_back(*bitmap);
-        }
-        context.drawBitmap(blurred_[index], {area.x + offset(shadow).x, area.y + offset(shadow).y});
+        std::optional<Bitmap> bitmap = context.createBitmap(area);
+        if (!bitmap)
+            break;
+        const Point density = bitmap->density();
+        const Matrix toPixels = Matrix::translation(-area.x, -area.y).then(Matrix::scaling(density.x, density.y));
+        const Rect clip = bitmap->surface().area();
+        bitmap->paint({0, 0, area.width, area.height}, [&](Canvas& canvas) {
+            node.paintContent({canvas, {toPixels, 1, clip}, density});
+        });
+
+        // Whole real pixels, so that the shadow lines up with the object that it is cut by.
+        const int shiftX = toInt(std::round(offset(shadow).x * density.x));
+        const int shiftY = toInt(std::round(offset(shadow).y * density.y));
+        turnIntoShadow(*bitmap, shadow, shiftX, shiftY);
+        const Point corner =
+            shadow.inner ? Point{area.x, area.y} : Point{area.x + shiftX / density.x, area.y + shiftY / density.y};
+        cast_.push_back({*bitmap, corner});
     }
+    return cast_.size();
 }
 
 } // namespace rt

@@ -13,6 +13,9 @@ struct TextFormat
 {
     /// "Arial", "Cooper Black", "Dosis", or the family of a registered font.
     std::string font = "Arial";
+    /// The device's own font of the family `font`, as the system's font matching finds it, in place of the face that
+    /// the program carries for that name.
+    bool deviceFont = false;
     /// In design pixels.
     double size = 12;
     Color color;

@@ -189,6 +189,54 @@ TEST_F(Overlays, OnlyAButtonActsAndItKeepsTheReleaseToItself)
     EXPECT_TRUE(DeviceSharedObject::read("static").isNull());
 }
 
+TEST_F(Overlays, AShadowCanBeInnerOrKnockTheItemOutAndATextCanTakeTheDevicesFont)
+{
+    // White squares, each with a red shadow 20 pixels to its right.
+    const auto square = [](const std::string& item, const std::string& switches, const std::string& rollover = {}) {
+        return "<item " + item +
+               " medium='rectFilled' width='40' height='40' color='0xFFFFFF'><filter type='dropShadow' "
+               "color='0xFF0000' angle='0' distance='20' blurX='4' blurY='4' " +
+               switches + ">" + rollover + "</filter></item>";
+    };
+    showItems(square("type='static'", "knockout='true'") + square("type='static' x='100'", "inner='true'") +
+              square("type='static' x='200'", "inner='true' knockout='true'") +
+              square("type='button' x='300' action='setVar,pressed,yes'", "", "<rollover knockout='true'/>") + R"(
+        <item type='static' medium='text' y='100' width='300' height='40' fontsize='30' color='0xFFFFFF' text='Mirebloom'/>
+        <item type='static' medium='text' y='150' width='300' height='40' fontsize='30' color='0xFFFFFF' text='Mirebloom'
+              embedFont='false'/>)");
+    constexpr std::uint32_t RED = 0xFF0000;
+    constexpr std::uint32_t WHITE = 0xFFFFFF;
+
+    const std::pair<rt::Point, std::uint32_t> probes[] = {
+        {{30, 20}, GAME_COLOUR}, {{50, 20}, RED},          // knocked out: only the shadow, with the square cut out
+        {{103, 20}, RED},        {{137, 20}, WHITE},       // inner: inside the lit edge, and far from it
+        {{95, 20}, GAME_COLOUR}, {{150, 20}, GAME_COLOUR}, // nothing outside the square
+        {{203, 20}, RED},        {{230, 20}, GAME_COLOUR}, // inner and knocked out: the inner shadow alone
+        {{320, 20}, WHITE},      {{350, 20}, RED}};        // the button, until the pointer is over it
+    for (const auto& [at, colour] : probes)
+        EXPECT_EQ(colourAt(at.x, at.y), colour) << at.x;
+
+    moveTo({320, 20});
+    EXPECT_EQ(colourAt(320, 20), GAME_COLOUR);
+    EXPECT_EQ(colourAt(350, 20), RED);
+    release({320, 20});
+    EXPECT_EQ(DeviceSharedObject::read("pressed"), "yes") << "a knocked-out button still takes the pointer";
+    moveTo({500, 300});
+    EXPECT_EQ(colourAt(320, 20), WHITE);
+
+    const rt::Bitmap window = rt::stage().snapshot();
+    int lettered = 0;
+    int different = 0;
+    for (double y = 100.5; y < 140; ++y) {
+        for (double x = 0.5; x < 300; ++x) {
+            lettered += window.pixel({x, y + 50}) != window.pixel({0.5, 199.5});
+            different += window.pixel({x, y}) != window.pixel({x, y + 50});
+        }
+    }
+    EXPECT_GT(lettered, 500) << "the device's font draws the text";
+    EXPECT_GT(different, 500) << "in letters of its own";
+}
+
 TEST_F(Overlays, AButtonOutlivesItsMenuAndMenusThatCallEachOtherEnd)
 {
     showItems(

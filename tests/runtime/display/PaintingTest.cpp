@@ -122,6 +122,25 @@ TEST_F(Painting, OpacityClippingAndShadowsShow)
     EXPECT_EQ(pixel({125, 125}), BLACK);
 }
 
+TEST_F(Painting, AnInnerShadowKeepsWithinItsObjectAndAKnockedOutObjectStillTakesThePointer)
+{
+    const auto box = rt::stage().add<rt::Container>();
+    box->add<rt::Shape>(rt::Rect{100, 100, 50, 50}, rt::Color{0xFFFFFF});
+    int presses = 0;
+    const auto listener = box->addEventListener(rt::PointerEvent::DOWN, [&presses] { ++presses; });
+    for (const bool inner : {true, false}) {
+        box->setShadows({{.color = {0xFF0000}, .distance = 30, .angle = 0, .inner = inner, .knockout = true}});
+        rt::stage().takeDamage();
+        box->setX(box->x() + 1);
+        rt::Rect damaged;
+        for (const rt::Rect& area : rt::stage().takeDamage())
+            damaged = damaged.united(area);
+        EXPECT_EQ(damaged.width < 60, inner) << "the damage is only the object's when the shadow is inner";
+        click({126, 125});
+    }
+    EXPECT_EQ(presses, 2);
+}
+
 TEST_F(Painting, ABitmapTakesCopiesAndTransformedDrawsAtAnyDensity)
 {
     rt::Bitmap source({10, 10}, {2, 2});

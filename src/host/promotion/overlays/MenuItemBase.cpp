@@ -36,6 +36,7 @@ void MenuItemBase::pullValuesFromNode()
     format.size = item.number("fontsize", format.size, 1, MAX_FONT_SIZE);
     format.color = item.color();
     format.bold = item.is("bold", "true");
+    format.deviceFont = item.is("embedFont", "false");
     format.leading = item.number("leading");
     if (item.is("align", "center"))
         format.align = rt::Align::Center;
@@ -80,7 +81,9 @@ rt::DropShadow MenuItemBase::getBitmapFilter(const Attributes& filter)
             .blurX = filter.number("blurX", 5),
             .blurY = filter.number("blurY", 5),
             .strength = filter.number("strength", 2),
-            .quality = rt::toInt(filter.number("quality", 3))};
+            .quality = rt::toInt(filter.number("quality", 3)),
+            .inner = filter.is("inner", "true"),
+            .knockout = filter.is("knockout", "true")};
 }
 
 void MenuItemBase::createText(const rt::Rect& box)
