@@ -4,10 +4,10 @@ import itertools
 import math
 
 from kit import tag
-from layout import box, cell, clip, heading, image, scene, text
+from layout import box, clip, heading, image, scene, text
 
 # The places of the ten pads. All lie below the horizon, on water that the locations leave open, and clear of the page
-# arrows even when the current level's pad is raised; no open pad reaches under another.
+# arrows even when the current level's pad is raised, and no open pad reaches under another pad.
 WIDE = [(220, 528), (366, 508), (512, 528), (658, 508), (804, 528),
         (804, 414), (658, 378), (512, 404), (366, 374), (220, 412)]
 HOOK = [(220, 530), (362, 514), (504, 530), (646, 512), (790, 526),
@@ -18,8 +18,8 @@ SNAKE = [(396, 530), (532, 530), (668, 530), (804, 526), (736, 421), (600, 424),
 
 LOCATIONS = [
     ("Reed Shore", HOOK), ("Lily Pond", HOOK), ("Willow Bend", SNAKE), ("Firefly Hollow", HOOK),
-    ("Mushroom Ring", WIDE), ("Old Boardwalk", SNAKE), ("Heron Flats", HOOK), ("Stilt Hut", WIDE),
-    ("Sunken Ruins", WIDE), ("Rain Fen", HOOK), ("Cypress Maze", WIDE), ("Frozen Mere", HOOK),
+    ("Mushroom Ring", WIDE), ("Old Boardwalk", SNAKE), ("Heron Flats", SNAKE), ("Stilt Hut", SNAKE),
+    ("Sunken Ruins", WIDE), ("Rain Fen", HOOK), ("Cypress Maze", WIDE), ("Frozen Mere", SNAKE),
     ("Crystal Grotto", HOOK), ("Aurora Bog", SNAKE), ("Moon Pool", WIDE), ("The Great Bloom", SNAKE),
 ]
 
@@ -30,7 +30,7 @@ MIDDLE = 360
 # completed and locked looks. Each look shows only that part, so that a pad's bounds are what it shows.
 DRAWN = [(6, 10, 128, 124), (0, 33, 140, 106), (0, 29, 140, 110)]
 CELL = 140
-# The middle of a cell lies this far above the middle of the level's number.
+# The middle of a cell lies this far above the button's origin.
 CELL_RISE = 12
 STARS = [(-38, 38), (0, 46), (38, 38)]
 STAR_SIZE, STAR_SCALE = 128, 0.36
@@ -50,6 +50,7 @@ def star_rotation(x):
 
 
 def star_box(x, y):
+    """What a star at (x, y) covers, turned as it is."""
     turn = math.radians(star_rotation(x))
     half = STAR_SIZE * STAR_SCALE / 2 * (abs(math.cos(turn)) + abs(math.sin(turn)))
     return x - half, y - half, x + half, y + half
@@ -63,8 +64,8 @@ def united(*boxes):
 def pad(look):
     left, top, width, height = DRAWN[look]
     x1, y1, x2, y2 = drawn_box(look)
-    picture = image("shell/art/pads.png", (x1 + x2) / 2, (y1 + y2) / 2, crop=f"{look * CELL + left} {top} {width} {height}",
-                    width=width, height=height)
+    picture = image("shell/art/pads.png", (x1 + x2) / 2, (y1 + y2) / 2,
+                    crop=f"{look * CELL + left} {top} {width} {height}", width=width, height=height)
     return tag("group", picture, name="planet", pointer="false")
 
 
