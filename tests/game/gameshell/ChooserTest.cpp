@@ -1,7 +1,12 @@
 #include "ShellTest.h"
 
+#include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
 #include "runtime/media/PictureCache.h"
+
+#include <set>
+#include <sstream>
 
 namespace test {
 namespace {
@@ -20,6 +25,56 @@ struct Chooser : ShellTest
     {
         return std::ranges::count_if(std::array{"/star1", "/star2", "/star3"},
                                      [&](const char* star) { return isShown(button(level) + star); });
+    }
+
+    /// From the main menu to the page of `level`, with the levels before `unlocked` completed, each with three stars.
+    void openOn(int level, int unlocked)
+    {
+        const int first = (level - 1) / 10 * 10 + 1;
+        for (int other = first; other < first + 10; ++other)
+            store().set("earnedStars" + std::to_string(other), other < unlocked ? 3 : 0);
+        store().set("levelunlocked", unlocked);
+        store().set("lastLevel", std::max(1, first - 1));
+        click("playGameBtn");
+    }
+
+    /// From the chooser or a level, answering the question that a level asks.
+    void backToMenu()
+    {
+        click("homeBtn");
+        if (isShown("backToMenuMsg"))
+            click("backToMenuMsg/yes");
+    }
+
+    static rt::Rect onStage(const rt::Node& node) { return node.stageTransform().map(node.localBounds()); }
+    static std::string describe(const rt::Rect& area)
+    {
+        return (std::ostringstream() << area.x << " " << area.y << " to " << area.right() << " " << area.bottom())
+            .str();
+    }
+
+    /// What a node shows, on the stage: its pictures and texts that are shown, not the clear boxes that take clicks.
+    static rt::Rect drawnBounds(const rt::Node& node)
+    {
+        if (!node.visible())
+            return {};
+        if (dynamic_cast<const rt::Picture*>(&node) || dynamic_cast<const rt::TextField*>(&node))
+            return onStage(node);
+        rt::Rect all;
+        if (const auto* container = dynamic_cast<const rt::Container*>(&node))
+            for (const auto& child : container->children())
+                all = all.united(drawnBounds(*child));
+        return all;
+    }
+
+    /// Points just inside the corners of an area.
+    static std::array<rt::Point, 4> cornersOf(const rt::Rect& area)
+    {
+        const rt::Rect inside = area.grown(-1);
+        return {{{inside.x, inside.y},
+                 {inside.right(), inside.y},
+                 {inside.x, inside.bottom()},
+                 {inside.right(), inside.bottom()}}};
     }
 };
 
@@ -114,6 +169,71 @@ TEST_F(Chooser, PagesWrapAndNonsenseProgressIsBroughtIntoRange)
     expectPage(1);
     click("nextBTN");
     expectPage(2);
+}
+
+/// Each page with each of its levels current, and with all completed.
+TEST_F(Chooser, OpenPadsKeepClearOfThePageControlsAndTakeClicksAllOverThem)
+{
+    constexpr int ALL_COMPLETED = 161;
+    const std::array<std::string, 3> controls{"prevLoc", "nextLoc", "nextBTN"};
+    startGame();
+    for (int page = 1; page <= 16; ++page) {
+        std::array<std::pair<double, int>, 3> nearest;
+        nearest.fill({INFINITY, 0});
+        for (int level = page * 10 - 9; level <= page * 10; ++level) {
+            for (const int unlocked : {level, ALL_COMPLETED}) {
+                SCOPED_TRACE(testing::Message() << "level " << level << ", unlocked " << unlocked);
+                openOn(level, unlocked);
+                const rt::Rect pad = drawnBounds(shown(button(level)));
+                SCOPED_TRACE("drawn over " + describe(pad));
+                EXPECT_EQ(rt::Rect(0, 0, 1024, 600).intersected(pad), pad);
+                for (std::size_t index = 0; index < controls.size(); ++index) {
+                    const rt::Rect area = onStage(shown(controls[index]));
+                    EXPECT_TRUE(pad.intersected(area).empty()) << controls[index] << " at " << describe(area);
+                    const rt::Point offset{pad.center().x - area.center().x, pad.center().y - area.center().y};
+                    nearest[index] = std::min(nearest[index], {std::hypot(offset.x, offset.y), level});
+                }
+                backToMenu();
+            }
+        }
+
+        std::set<int> nearControls;
+        for (const auto& [distance, level] : nearest)
+            nearControls.insert(level);
+        for (const int level : nearControls) {
+            for (const int unlocked : {level, ALL_COMPLETED}) {
+                openOn(level, unlocked);
+                for (const rt::Point corner : cornersOf(drawnBounds(shown(button(level))))) {
+                    SCOPED_TRACE(testing::Message() << "level " << level << ", unlocked " << unlocked << ", at "
+                                                    << corner.x << " " << corner.y);
+                    click(corner);
+                    EXPECT_FALSE(isShown(button(level)));
+                    EXPECT_EQ(saved("lastLevel"), std::to_string(level));
+                    backToMenu();
+                    openOn(level, unlocked);
+                }
+                backToMenu();
+            }
+        }
+    }
+}
+
+TEST_F(Chooser, TheArrowsTakeClicksAllOverTheirAreaWhileTheyPopIn)
+{
+    startGame();
+    click("playGameBtn");
+    int page = 1;
+    for (const auto& [arrow, step] : {std::pair{"nextLoc", 1}, std::pair{"prevLoc", -1}}) {
+        const rt::Rect area = onStage(shown(arrow));
+        EXPECT_EQ(area.width, 130);
+        EXPECT_EQ(area.height, 230);
+        for (const rt::Point corner : cornersOf(area)) {
+            ASSERT_EQ(shown(std::string(arrow) + "/picture").scaleX(), 0);
+            click(corner);
+            page = (page + step + 15) % 16 + 1;
+            expectPage(page);
+        }
+    }
 }
 
 TEST_F(Chooser, OnlyTheLocationShownIsHeldDecoded)
