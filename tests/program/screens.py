@@ -11,4 +11,4 @@ SWAPS = [(a, b) for a, b in itertools.combinations(CELLS, 2) if max(abs(a[0] - b
 
 def first_level_of(location):
     """On the chooser's page, where some paths begin further right."""
-    return (428, 530) if location in (3, 6, 14, 16) else (172, 530)
+    return (396, 530) if location in (3, 6, 7, 8, 12, 14, 16) else (220, 530)
