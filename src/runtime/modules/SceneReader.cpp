@@ -1,5 +1,6 @@
 #include "runtime/modules/SceneReader.h"
 
+#include "runtime/base/Budgets.h"
 #include "runtime/base/Text.h"
 
 namespace rt {
@@ -88,7 +89,9 @@ bool isEffect(const Element& element)
 
 void SceneReader::declare(const std::string& file, std::string_view xml)
 {
-    for (const Element& element : Element::root(documents_[file], xml, "scene").children()) {
+    pugi::xml_document& document = documents_[file];
+    xml_.parse(document, xml, file);
+    for (const Element& element : Element::root(document, "scene").children()) {
         const std::string name = element.required("name");
         bool isNew = false;
         if (element.kind() == "symbol") {
@@ -133,6 +136,10 @@ void SceneReader::readFrame(const Element& element, Symbol& symbol, int& lastFra
     const int number = toInt(element.number("number", lastFrame + 1));
     if (number <= lastFrame || number > MAX_FRAMES)
         element.failAttribute("number");
+    // Each frame costs memory in every symbol, so a module of many symbols must not number each of them far ahead.
+    frames_ += number - lastFrame;
+    if (frames_ > budget::FRAMES)
+        budget::overBudget("its symbols", "have", budget::FRAMES, "frames");
     lastFrame = number;
     symbol.frames.resize(number);
     symbol.frames.back() = {element.text("label"), element.flag("stop")};

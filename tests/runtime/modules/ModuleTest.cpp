@@ -153,7 +153,7 @@ TEST_F(Module, ABadArchiveFailsWithItsNameAndTheReason)
         {packModule(good).substr(0, 150), "not a module archive"},
         {packModule({{"readme.txt", "foreign"}}), "no module.xml"},
         {rt::replaceFirst(packModule(good), "1024", "1025"), "module.xml is damaged"},
-        {bomb, "big unpacks to an absurd size"},
+        {bomb, "big unpacks to more than 16 MiB"},
         {with("a.png", "no picture"), "a.png: not a PNG or JPEG"},
         {with("module.so", "no code"), "its code cannot be loaded"},
     };
@@ -169,7 +169,7 @@ TEST_F(Module, APictureThatIsCutShortFailsAModuleFromOutside)
     const std::string jpeg = plainJpeg({200, 200}, {0x336699});
     const std::string png = rt::Archive(readFromPackage("probe.qfm")).take("stripes.png").read();
     const std::tuple<const char*, std::string, const char*> cases[] = {
-        {"a.png", png.substr(0, png.size() - 40), "a.png: the picture cannot be decoded"},
+        {"a.png", png.substr(0, png.size() - 40), "a.png: the IDAT chunk runs past the end"},
         {"a.jpg", jpeg.substr(0, jpeg.size() - 100), "a.jpg: the picture is cut short"},
     };
     for (const auto& [name, bytes, reason] : cases) {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+/// What one input from outside the package may cost at most, whatever its content: a download, a module or picture in
+/// the app storage, a server's reply. The program and its own content take about 64 MiB; these keep its peak below
+/// 256 MiB. Each is what the largest real content needs, with the margin said beside it. An input past one is refused
+/// with `overBudget`, and a download in the place of a packaged file gives way to that file.
+namespace rt::budget {
+
+constexpr std::uint64_t MiB = 1 << 20;
+
+/// A module, or any other file that is downloaded or read from the app storage. The game packs to 11 MiB: four times.
+inline constexpr std::uint64_t DOWNLOAD_BYTES = 48 * MiB;
+/// Any other reply of a server: a list, JSON, a house advert's picture. Real ones are under 500 KB: eight times.
+inline constexpr std::uint64_t REPLY_BYTES = 4 * MiB;
+
+/// One file of a module, unpacked. The largest, a piece of music, is under 1 MiB: sixteen times.
+inline constexpr std::uint64_t UNPACKED_FILE_BYTES = 16 * MiB;
+/// All files of a module, unpacked. The game unpacks to 11.3 MiB: about six times.
+inline constexpr std::uint64_t UNPACKED_MODULE_BYTES = 64 * MiB;
+
+/// XML of one module, or one list or overlay, in all its documents. The game's scenes take 154 KB: over twenty times.
+inline constexpr std::uint64_t XML_BYTES = 4 * MiB;
+/// Elements, texts and other nodes of that XML. The game's have 3,320: thirty times. Each costs some hundred bytes.
+inline constexpr std::uint64_t XML_NODES = 100'000;
+/// Frames of all symbols of a module, counting those that a number skips. The game has 224: forty times.
+inline constexpr std::uint64_t FRAMES = 10'000;
+
+/// Values of one JSON text. The game's store holds about 2,000: fifty times. Each costs some hundred bytes.
+inline constexpr std::uint64_t JSON_VALUES = 100'000;
+
+/// Pixels of a picture. The largest, the picker's letter, has 1.3 million: six times, 32 MiB decoded.
+inline constexpr std::uint64_t PICTURE_PIXELS = 8 << 20;
+/// Pixels of one surface: a window of 3840 x 2160 and some. 64 MiB.
+inline constexpr std::uint64_t SURFACE_PIXELS = 4096 * 4096;
+
+/// A sound, decoded. The longest real piece of music, 80 s of 44.1 kHz stereo floats, takes 27 MiB: under twice.
+inline constexpr std::uint64_t DECODED_SOUND_BYTES = 48 * MiB;
+
+/// "NAME holds more than 100,000 XML nodes", as a `std::runtime_error`.
+[[noreturn]] void overBudget(std::string_view what, std::string_view verb, std::uint64_t limit, std::string_view unit);
+/// "100,000 XML nodes"; "4 MiB of XML" for a whole number of MiB when `unit` begins with "bytes".
+std::string describe(std::uint64_t limit, std::string_view unit);
+
+} // namespace rt::budget
