@@ -14,9 +14,14 @@ std::string describe(std::uint64_t limit, std::string_view unit)
     return digits + " " + std::string(unit);
 }
 
+std::string exceeded(std::string_view what, std::string_view verb, std::uint64_t limit, std::string_view unit)
+{
+    return std::string(what) + " " + std::string(verb) + " more than " + describe(limit, unit);
+}
+
 void overBudget(std::string_view what, std::string_view verb, std::uint64_t limit, std::string_view unit)
 {
-    throw std::runtime_error(std::string(what) + " " + std::string(verb) + " more than " + describe(limit, unit));
+    throw std::runtime_error(exceeded(what, verb, limit, unit));
 }
 
 } // namespace rt::budget

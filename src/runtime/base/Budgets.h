@@ -37,10 +37,15 @@ inline constexpr std::uint64_t PICTURE_PIXELS = 8 << 20;
 /// Pixels of one surface: a window of 3840 x 2160 and some. 64 MiB.
 inline constexpr std::uint64_t SURFACE_PIXELS = 4096 * 4096;
 
-/// A sound, decoded. The longest real piece of music, 80 s of 44.1 kHz stereo floats, takes 27 MiB: under twice.
-inline constexpr std::uint64_t DECODED_SOUND_BYTES = 48 * MiB;
+/// An effect, which is decoded whole, unlike music: a second of it takes 345 KiB. The longest real one lasts 3 s: about
+/// seven times.
+inline constexpr std::uint64_t EFFECT_SECONDS = 20;
+/// All effects of a module. The game's last 15 s: eight times, 41 MiB if all are decoded.
+inline constexpr std::uint64_t EFFECTS_SECONDS = 120;
 
-/// "NAME holds more than 100,000 XML nodes", as a `std::runtime_error`.
+/// "NAME holds more than 100,000 XML nodes".
+std::string exceeded(std::string_view what, std::string_view verb, std::uint64_t limit, std::string_view unit);
+/// That line, as a `std::runtime_error`.
 [[noreturn]] void overBudget(std::string_view what, std::string_view verb, std::uint64_t limit, std::string_view unit);
 /// "100,000 XML nodes"; "4 MiB of XML" for a whole number of MiB when `unit` begins with "bytes".
 std::string describe(std::uint64_t limit, std::string_view unit);

@@ -2,6 +2,7 @@
 
 #include "runtime/base/Budgets.h"
 #include "runtime/base/Text.h"
+#include "runtime/media/SoundLength.h"
 
 namespace rt {
 namespace {
@@ -100,6 +101,8 @@ void SceneReader::declare(const std::string& file, std::string_view xml)
             isNew = styles_.try_emplace(name, element).second;
         } else if (element.kind() == "sound") {
             Sound sound{name, library_.otherFiles.take(element.required("src")), element.flag("stream")};
+            if (!sound.streamed && !library_.otherFiles.isOfPackage())
+                checkEffect(element, sound.bytes.read());
             isNew = library_.sounds.try_emplace(name, std::make_shared<Sound>(std::move(sound))).second;
         } else {
             element.fail("unknown element");
@@ -107,6 +110,21 @@ void SceneReader::declare(const std::string& file, std::string_view xml)
         if (!isNew)
             element.fail("the name is used twice");
     }
+}
+
+void SceneReader::checkEffect(const Element& element, std::string_view bytes)
+{
+    double seconds = 0;
+    try {
+        seconds = longestSeconds(bytes);
+    } catch (const std::runtime_error& error) {
+        element.fail(error.what());
+    }
+    if (seconds > budget::EFFECT_SECONDS)
+        budget::overBudget(element.text("src"), "may last", budget::EFFECT_SECONDS, "seconds as an effect");
+    effectSeconds_ += seconds;
+    if (effectSeconds_ > budget::EFFECTS_SECONDS)
+        budget::overBudget("its effects", "may last", budget::EFFECTS_SECONDS, "seconds");
 }
 
 void SceneReader::read(const std::string& file)

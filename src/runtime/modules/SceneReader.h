@@ -18,6 +18,8 @@ public:
     void read(const std::string& file);
 
 private:
+    /// Refuses an effect that would take too much memory decoded, by itself or with those before it.
+    void checkEffect(const Element& element, std::string_view bytes);
     void readSymbol(const Element& element, Symbol& symbol, int depth);
     void readFrame(const Element& element, Symbol& symbol, int& lastFrame, int depth);
     ChildPlan readChild(const Element& element, int depth);
@@ -32,6 +34,8 @@ private:
     XmlBudget& xml_;
     /// Of all symbols and groups so far.
     std::uint64_t frames_ = 0;
+    /// The longest that all effects so far may last.
+    double effectSeconds_ = 0;
     Library::Table<pugi::xml_document> documents_;
     Library::Table<Element> styles_;
 };
