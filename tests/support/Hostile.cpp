@@ -74,6 +74,16 @@ std::string longOgg(double seconds)
     return ogg;
 }
 
+std::string deflated(const std::string& bytes)
+{
+    uLongf size = compressBound(bytes.size());
+    std::string packed(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+              bytes.size(), Z_BEST_COMPRESSION);
+    packed.resize(size);
+    return packed;
+}
+
 std::string emptyElements(std::size_t count)
 {
     std::string elements;

@@ -19,5 +19,7 @@ std::string progressiveJpeg(int width, int height);
 std::string longOgg(double seconds);
 /// `count` elements `<a/>`.
 std::string emptyElements(std::size_t count);
+/// In the zlib format, which HTTP calls "deflate".
+std::string deflated(const std::string& bytes);
 
 } // namespace test
