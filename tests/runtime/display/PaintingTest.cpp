@@ -1,3 +1,4 @@
+#include "runtime/base/Budgets.h"
 #include "runtime/base/Random.h"
 #include "runtime/display/Picture.h"
 #include "runtime/display/Shape.h"
@@ -187,6 +188,11 @@ TEST_F(Painting, AnEndlessWordAndAVastPictureCostLittle)
     rt::stage().add<rt::Picture>(image, rt::Rect{0, 0, 8000, 8000}, rt::Rect{0, 0, 8, 8}, 2);
     EXPECT_EQ(pixel({500, 300}), 0xFFFFFFFF);
     EXPECT_LT(rt::pictureCache().bytes(), 16U << 20);
+
+    // A surface as large as a scene may ask for keeps its shape, with fewer pixels.
+    const rt::PixelSize vast = rt::Bitmap({8000, 4000}, {2, 2}).surface().size();
+    EXPECT_LE(static_cast<std::uint64_t>(vast.width) * vast.height, rt::budget::SURFACE_PIXELS);
+    EXPECT_NEAR(vast.width, 2 * vast.height, 1);
 }
 
 } // namespace
