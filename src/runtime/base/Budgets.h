@@ -34,8 +34,11 @@ inline constexpr std::uint64_t JSON_VALUES = 100'000;
 
 /// Pixels of a picture. The largest, the picker's letter, has 1.3 million: six times, 32 MiB decoded.
 inline constexpr std::uint64_t PICTURE_PIXELS = 8 << 20;
-/// Pixels of one surface: a window of 3840 x 2160 and some. 64 MiB.
+/// Pixels of one surface: a window of 5120 x 2880 and some. 64 MiB.
 inline constexpr std::uint64_t SURFACE_PIXELS = 4096 * 4096;
+/// All pictures that are shown at once, decoded at their size on the screen. A screen of the game covers its window
+/// some four times over, 38 MiB in a window of 2048 x 1200: three times that.
+inline constexpr std::uint64_t SHOWN_PICTURE_BYTES = 128 * MiB;
 
 /// An effect, which is decoded whole, unlike music: a second of it takes 345 KiB. The longest real one lasts 3 s: about
 /// seven times.

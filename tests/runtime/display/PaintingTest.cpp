@@ -157,6 +157,18 @@ TEST_F(Painting, ALargePictureIsHeldDecodedOnlyWhileItIsShown)
     EXPECT_EQ(rt::pictureCache().bytes(), 0U);
 }
 
+TEST_F(Painting, PicturesShownTogetherKeepToABudgetAndStillShow)
+{
+    const std::string jpeg = plainJpeg({8, 8}, {0xFFFFFF});
+    for (int copy = 0; copy < 20; ++copy) {
+        const auto image = rt::Image::fromBytes(jpeg);
+        rt::stage().add<rt::Picture>(image, rt::Rect{0, 0, 1600, 1600}, rt::Rect{0, 0, 8, 8}, 0);
+    }
+    EXPECT_EQ(pixel({1000, 590}), 0xFFFFFFFF);
+    // Past the budget each picture still has a few pixels.
+    EXPECT_LT(rt::pictureCache().bytes(), rt::budget::SHOWN_PICTURE_BYTES + (1 << 20));
+}
+
 TEST_F(Painting, TextWrapsInItsBoxAndAbsurdNumbersAreSurvived)
 {
     const auto field = rt::stage().add<rt::TextField>(rt::TextFormat{.size = 20}, rt::Rect{0, 0, 80, 200});
