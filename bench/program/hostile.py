@@ -73,6 +73,15 @@ def frames_scene(symbols):
     return f"<scene>{rows}</scene>".encode()
 
 
+def long_text(manifest, bytes):
+    """A root of its own, which shows one wrapped text of so many bytes."""
+    text = f"<text width='1000' height='600' wrap='true' text='{'word ' * (bytes // 5)}'/>"
+    return {
+        "module.xml": manifest.replace(b'root="main"', b'root="long"'),
+        "long.scene.xml": f"<scene><symbol name='long'>{text}</symbol></scene>".encode(),
+    }
+
+
 def empty_elements(start, end, total):
     yield start
     yield from repeated(b"<a/>", total)
@@ -93,6 +102,7 @@ def inputs(package):
         # Small enough to unpack, but not to parse.
         "xml-elements-in-a-file-of-12-mib": {scene: empty_elements(b"<scene>", b"</scene>", 12 << 20)},
         "frames-of-many-symbols": {"frames.scene.xml": frames_scene(4000)},
+        "text-of-4-mb": long_text(manifest, 4_000_000),
     }
 
 

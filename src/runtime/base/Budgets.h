@@ -26,6 +26,8 @@ inline constexpr std::uint64_t UNPACKED_MODULE_BYTES = 64 * MiB;
 inline constexpr std::uint64_t XML_BYTES = 4 * MiB;
 /// Elements, texts and other nodes of that XML. The game's have 3,320: thirty times. Each costs some hundred bytes.
 inline constexpr std::uint64_t XML_NODES = 100'000;
+/// One text of a scene, which is laid out whole. The longest real one has 117: thirty times.
+inline constexpr std::uint64_t TEXT_BYTES = 4000;
 /// Frames of all symbols of a module, counting those that a number skips. The game has 224: forty times.
 inline constexpr std::uint64_t FRAMES = 10'000;
 

@@ -21,8 +21,11 @@ const T& lookUp(const Library::Table<T>& table, const Element& element, const ch
     return found->second;
 }
 
-std::string withLineBreaks(std::string_view text)
+/// A text as it is shown. Laying one out costs some hundred bytes a character, so its length has a budget.
+std::string shownText(const Element& element, std::string_view text)
 {
+    if (text.size() > budget::TEXT_BYTES)
+        element.fail(budget::exceeded("the text", "holds", budget::TEXT_BYTES, "bytes"));
     return replaceAll(text, "\\n", "\n");
 }
 
@@ -212,7 +215,7 @@ ChildPlan::OfClip SceneReader::readClip(const Element& element) const
         if (set.kind() != "set")
             continue;
         clip.overrides.push_back({set.required("name"),
-                                  set.has("text") ? std::optional(withLineBreaks(set.text("text"))) : std::nullopt,
+                                  set.has("text") ? std::optional(shownText(set, set.text("text"))) : std::nullopt,
                                   set.has("src") ? image(set) : nullptr, set.text("frame")});
     }
     return clip;
@@ -236,7 +239,8 @@ ChildPlan::OfPicture SceneReader::readPicture(const Element& element) const
 ChildPlan::OfText SceneReader::readText(const Element& element) const
 {
     ChildPlan::OfText text;
-    text.text = withLineBreaks(element.has("text") ? element.text("text") : std::string(trimmed(element.content())));
+    text.text =
+        shownText(element, element.has("text") ? element.text("text") : std::string(trimmed(element.content())));
     text.editable = element.flag("editable");
     applyStyle(element, text, 0);
     if (element.has("width") && element.has("height")) {
