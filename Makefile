@@ -22,6 +22,7 @@ bench: packages build/release/build.ninja
 	cmake --build --preset release --target bench
 	build/release/bin/mirebloom-bench
 	@python3 -B bench/program/lightness.py build/release/bin
+	@python3 -B bench/program/hostile.py build/release/bin
 
 install: all
 	DESTDIR="$(DESTDIR)" cmake --install build/$(PRESET) --prefix "$(PREFIX)" --strip

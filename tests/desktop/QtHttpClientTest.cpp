@@ -1,4 +1,5 @@
 #include "desktop/ports/QtHttpClient.h"
+#include "support/Hostile.h"
 #include "support/LoopbackServer.h"
 #include "support/RuntimeHarness.h"
 
@@ -164,6 +165,18 @@ TEST_F(QtHttpClient, WhatGoesWrongOnTheWayIsAFailure)
     EXPECT_FALSE(exchange({nobody}).ok());
     for (const char* path : {"missing", "cut", "huge", "loop", "local"})
         EXPECT_FALSE(exchange({server.url(path)}).ok()) << path;
+}
+
+TEST_F(QtHttpClient, AReplyPastItsKindsBudgetFailsAndNoneIsInflated)
+{
+    const std::string large((5 << 20), 'x');
+    server.reply("large", large);
+    const std::string bomb = test::deflated(std::string(64 << 20, ' '));
+    server.respond("bomb", {.body = bomb, .headers = {{"Content-Encoding", "deflate"}}});
+
+    EXPECT_EQ(exchange({server.url("large")}).error, "the reply holds more than 4 MiB");
+    EXPECT_TRUE(exchange({.url = server.url("large"), .largestReply = rt::budget::DOWNLOAD_BYTES}).body == large);
+    EXPECT_TRUE(exchange({server.url("bomb")}).body == bomb);
 }
 
 TEST_F(QtHttpClient, SpeaksHttpsOnlyWithTheServerThatItsCertificateNames)

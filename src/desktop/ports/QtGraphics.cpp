@@ -1,7 +1,9 @@
 #include "desktop/ports/QtGraphics.h"
 
+#include "desktop/ports/PictureFilter.h"
 #include "desktop/ports/QtCanvas.h"
 #include "desktop/ports/QtTextLayout.h"
+#include "runtime/base/Budgets.h"
 
 #include <QBuffer>
 #include <QFontDatabase>
@@ -18,9 +20,9 @@ constexpr std::string_view JPEG_END = "\xFF\xD9";
 constexpr std::string_view PNG_DOUBLE_DENSITY{"pHYs\0\0\x1D\x87", 8};
 constexpr std::string_view JFIF_DOUBLE_DENSITY{"\x01\0\xC0", 3};
 constexpr std::size_t JFIF_DENSITY_AT = 13;
-constexpr int MAX_PICTURE_PIXELS = 4096 * 4096;
 
-/// Reads PNG and JPEG alone, so that no outside file reaches any other of Qt's decoders.
+/// Reads PNG and JPEG alone, so that no outside file reaches any other of Qt's decoders, and only what they need of
+/// those.
 class PictureReader
 {
 public:
@@ -28,7 +30,8 @@ public:
     {
         if (!isJpeg && !bytes.starts_with(PNG_START))
             throw std::runtime_error("not a PNG or JPEG picture");
-        buffer_.setData(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        drawable_ = isJpeg ? drawableJpeg(bytes) : drawablePng(bytes);
+        buffer_.setData(QByteArray::fromRawData(drawable_.data(), static_cast<qsizetype>(drawable_.size())));
         reader_.setDevice(&buffer_);
         reader_.setFormat(isJpeg ? "jpeg" : "png");
         reader_.setAutoDetectImageFormat(false);
@@ -50,6 +53,7 @@ public:
     const bool isJpeg;
 
 private:
+    std::string drawable_;
     QBuffer buffer_;
     QImageReader reader_;
 };
@@ -76,9 +80,10 @@ rt::PictureInfo QtGraphics::inspectPicture(std::string_view bytes)
     const QSize size = PictureReader(bytes).size();
     if (size.isEmpty())
         throw std::runtime_error("the picture cannot be decoded");
-    if (std::max(size.width(), size.height()) > rt::MAX_SURFACE_SIDE ||
-        size.width() * size.height() > MAX_PICTURE_PIXELS)
+    if (std::max(size.width(), size.height()) > rt::MAX_SURFACE_SIDE)
         throw std::runtime_error("the picture is absurdly large");
+    if (static_cast<std::uint64_t>(size.width()) * size.height() > rt::budget::PICTURE_PIXELS)
+        rt::budget::overBudget("the picture", "has", rt::budget::PICTURE_PIXELS, "pixels");
     return {{size.width(), size.height()}, hasDoubleDensity(bytes) ? 2 : 1};
 }
 

@@ -29,6 +29,8 @@ QNetworkReply* start(QNetworkAccessManager& network, const rt::HttpRequest& requ
     // This follows redirects to HTTP and HTTPS only, and never from the second back to the first.
     sent.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     sent.setMaximumRedirectsAllowed(MAX_REDIRECTS);
+    // Qt would inflate a compressed reply without bound, before its size could be judged.
+    sent.setRawHeader("Accept-Encoding", "identity");
     for (const auto& [name, value] : request.headers)
         sent.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
 
@@ -56,8 +58,10 @@ class QtHttpClient::Transfer final : public QObject
 {
 public:
     /// `onEnded` destroys the transfer.
-    Transfer(rt::ReplyHandler onReply, rt::ProgressHandler onProgress, std::function<void()> onEnded)
-        : onReply_(std::move(onReply)), onProgress_(std::move(onProgress)), onEnded_(std::move(onEnded))
+    Transfer(std::uint64_t largest, rt::ReplyHandler onReply, rt::ProgressHandler onProgress,
+             std::function<void()> onEnded)
+        : largest_(largest), onReply_(std::move(onReply)), onProgress_(std::move(onProgress)),
+          onEnded_(std::move(onEnded))
     {
     }
 
@@ -72,6 +76,8 @@ public:
     void follow(QNetworkReply* reply)
     {
         reply_.reset(reply);
+        // At once, since the reply keeps whatever arrives until the event loop comes round to a queued handler.
+        connect(reply, &QNetworkReply::downloadProgress, this, &Transfer::measure, Qt::DirectConnection);
         connect(reply, &QNetworkReply::downloadProgress, this, &Transfer::progress, Qt::QueuedConnection);
         connect(reply, &QNetworkReply::finished, this, &Transfer::finish, Qt::QueuedConnection);
     }
@@ -82,15 +88,23 @@ public:
     }
 
 private:
-    void progress(qint64 received, qint64 total)
+    void measure(qint64 received, qint64 total)
     {
-        if (std::max(received, total) > MAX_REPLY_SIZE)
-            end({.error = "the reply is too large"});
-        else
-            onProgress_.callGuarded(received, total);
+        if (static_cast<std::uint64_t>(std::max(received, total)) > largest_ && !tooLarge_) {
+            tooLarge_ = true;
+            reply_->abort();
+        }
     }
 
-    void finish() { end({.body = reply_->readAll().toStdString(), .error = errorOf(*reply_)}); }
+    void progress(qint64 received, qint64 total) { onProgress_.callGuarded(received, total); }
+
+    void finish()
+    {
+        if (tooLarge_)
+            end({.error = rt::budget::exceeded("the reply", "holds", largest_, "bytes")});
+        else
+            end({.body = reply_->readAll().toStdString(), .error = errorOf(*reply_)});
+    }
 
     void end(const rt::Reply& result)
     {
@@ -99,6 +113,8 @@ private:
         onReply.callGuarded(result);
     }
 
+    const std::uint64_t largest_;
+    bool tooLarge_ = false;
     rt::ReplyHandler onReply_;
     rt::ProgressHandler onProgress_;
     std::function<void()> onEnded_;
@@ -118,7 +134,9 @@ rt::Subscription QtHttpClient::send(const rt::HttpRequest& request, rt::ReplyHan
         if (const auto transfers = all.lock())
             transfers->extract(id);
     };
-    Transfer& transfer = transfers_->try_emplace(id, std::move(onReply), std::move(onProgress), drop).first->second;
+    Transfer& transfer =
+        transfers_->try_emplace(id, request.largestReply, std::move(onReply), std::move(onProgress), drop)
+            .first->second;
     if (const std::string objection = objectionTo(request); objection.empty())
         transfer.follow(start(network(), request));
     else

@@ -12,9 +12,6 @@ namespace desktop {
 class QtHttpClient final : public rt::HttpClient
 {
 public:
-    /// A reply is held in memory, so a larger one fails.
-    static constexpr std::int64_t MAX_REPLY_SIZE = 256 << 20;
-
     QtHttpClient();
     ~QtHttpClient() override;
 

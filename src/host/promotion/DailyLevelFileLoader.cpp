@@ -52,7 +52,8 @@ void DailyLevelFileLoader::startDownload(const std::string& address, std::string
     remotePath = address + "?" + rt::formatNumber(rt::random());
     localFile = std::move(file);
     request_ = rt::http().send(
-        {.url = remotePath}, [this](const rt::Reply& reply) { onReply(reply); },
+        {.url = remotePath, .largestReply = rt::budget::DOWNLOAD_BYTES},
+        [this](const rt::Reply& reply) { onReply(reply); },
         [this](std::int64_t received, std::int64_t total) { onProgress(received, total); });
 }
 

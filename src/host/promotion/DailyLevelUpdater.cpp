@@ -5,10 +5,9 @@
 #include "host/services/QFGameDataAPI.h"
 #include "runtime/base/Console.h"
 #include "runtime/base/Text.h"
+#include "runtime/data/Xml.h"
 #include "runtime/net/Url.h"
 #include "runtime/time/Scheduler.h"
-
-#include <pugixml.hpp>
 
 namespace host {
 
@@ -65,8 +64,7 @@ void DailyLevelUpdater::startDownloads(const rt::Reply& list)
     if (!list.ok())
         throw std::runtime_error(list.error);
     pugi::xml_document document;
-    if (const pugi::xml_parse_result parsed = document.load_buffer(list.body.data(), list.body.size()); !parsed)
-        throw std::runtime_error(parsed.description());
+    rt::parseXml(document, list.body, "the list of files");
 
     for (const pugi::xml_node file : document.document_element().children("file")) {
         const std::string name = file.attribute("name").value();

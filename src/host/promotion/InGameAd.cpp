@@ -4,10 +4,9 @@
 #include "host/services/QFGameDataAPI.h"
 #include "host/ui/Screen.h"
 #include "runtime/base/Text.h"
+#include "runtime/data/Xml.h"
 #include "runtime/net/Fetch.h"
 #include "runtime/net/Url.h"
-
-#include <pugixml.hpp>
 
 namespace host {
 
@@ -18,12 +17,12 @@ constexpr std::size_t LAYER = 1;
 /// Every advert loads its picture at once, so the length of a list must not be the sender's choice.
 constexpr std::size_t MAX_ADVERTS = 50;
 
-/// Nothing when the text is no XML. An empty reply is a list without rows.
-std::optional<std::vector<AdvertRow>> parseList(const std::string& xml)
+/// Throws `std::runtime_error` when the text is no XML or is too large. An empty reply is a list without rows.
+std::vector<AdvertRow> parseList(const std::string& xml)
 {
     pugi::xml_document document;
-    if (!rt::trimmed(xml).empty() && !document.load_buffer(xml.data(), xml.size()))
-        return std::nullopt;
+    if (!rt::trimmed(xml).empty())
+        rt::parseXml(document, xml, "the list of adverts");
     std::vector<AdvertRow> rows;
     for (const pugi::xml_node row : document.document_element().children("advert")) {
         rows.push_back({row.attribute("id").value(), row.attribute("imageUrl").value(), row.attribute("link").value()});
@@ -78,12 +77,12 @@ void InGameAd::onReply(const rt::Reply& reply)
 void InGameAd::onList(const std::string& xml)
 {
     log("Ad Loaded successfully.");
-    std::optional<std::vector<AdvertRow>> rows = parseList(xml);
-    if (!rows) {
-        log("[ERROR] the list of adverts is malformed.", Log::ERROR_LEVEL);
+    try {
+        adverts = parseList(xml);
+    } catch (const std::runtime_error& error) {
+        log(std::string("[ERROR] the list of adverts is malformed: ") + error.what(), Log::ERROR_LEVEL);
         return;
     }
-    adverts = std::move(*rows);
     if (adverts.empty()) {
         if (!std::exchange(fallbackRequested_, true))
             requestPackagedList();

@@ -1,5 +1,7 @@
 #include "runtime/data/Json.h"
 
+#include "runtime/base/Budgets.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -71,8 +73,18 @@ Value parseJson(std::string_view text)
     // The parser would take it for the end of the text, and accept whatever follows.
     if (text.find('\0') != std::string_view::npos)
         throw std::runtime_error("not JSON: it holds a zero byte");
+    // Counted as they are parsed, since a text of tiny values costs many times its length.
+    std::uint64_t values = 0;
+    const Json::parser_callback_t count = [&values](int, Json::parse_event_t event, Json&) {
+        if (event == Json::parse_event_t::value || event == Json::parse_event_t::object_start ||
+            event == Json::parse_event_t::array_start) {
+            if (++values > budget::JSON_VALUES)
+                budget::overBudget("the JSON text", "holds", budget::JSON_VALUES, "values");
+        }
+        return true;
+    };
     try {
-        return toValue(Json::parse(text), 0);
+        return toValue(Json::parse(text, count), 0);
     } catch (const Json::exception& error) {
         // The parser's message begins with its own error number, in brackets.
         const std::string message = error.what();

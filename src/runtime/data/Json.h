@@ -4,7 +4,8 @@
 
 namespace rt {
 
-/// Throws `std::runtime_error`, with the reason, when the text is not JSON or is nested absurdly deep.
+/// Throws `std::runtime_error`, with the reason, when the text is not JSON, is nested absurdly deep, or holds more
+/// values than any real text needs.
 Value parseJson(std::string_view text);
 /// Nothing in place of the failure.
 std::optional<Value> tryParseJson(std::string_view text);

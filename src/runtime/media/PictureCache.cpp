@@ -1,5 +1,7 @@
 #include "runtime/media/PictureCache.h"
 
+#include "runtime/base/Budgets.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -12,6 +14,8 @@ constexpr std::size_t LARGEST_IDLE_PICTURE = 512 << 10;
 constexpr std::size_t IDLE_BUDGET = 2 << 20;
 /// Enough for a sheet whose parts are being cut out in turn with those of another.
 constexpr std::size_t LARGE_IDLE_BUDGET_WHILE_PAINTING = 3 << 19;
+
+constexpr double LEAST_PICTURE_BYTES = 16 << 10;
 
 std::size_t bytesOf(const Surface& surface)
 {
@@ -54,15 +58,40 @@ std::unique_ptr<Surface> renderSliced(const Surface& source, const Rect& from, d
 
 std::shared_ptr<const Surface> PictureCache::get(const std::shared_ptr<const Image>& image, const Rendition& rendition)
 {
+    return lookUp(image, rendition, true);
+}
+
+std::shared_ptr<const Surface> PictureCache::lookUp(const std::shared_ptr<const Image>& image,
+                                                    const Rendition& rendition, bool mayShrink)
+{
     const auto found = std::ranges::find_if(
         entries_, [&](const Entry& entry) { return entry.rendition == rendition && entry.image.lock() == image; });
     if (found != entries_.end()) {
         entries_.splice(entries_.begin(), entries_, found);
     } else {
-        entries_.push_front({image, rendition, render(image, rendition)});
+        auto surface = render(image, mayShrink ? affordable(rendition) : rendition);
+        entries_.push_front({image, rendition, std::move(surface)});
         grown_ = true;
     }
     return entries_.front().surface;
+}
+
+PictureCache::Rendition PictureCache::affordable(Rendition rendition)
+{
+    const auto wanted = static_cast<double>(sizeof(std::uint32_t)) * rendition.pixels.width * rendition.pixels.height;
+    constexpr auto BUDGET = static_cast<double>(budget::SHOWN_PICTURE_BYTES);
+    if (static_cast<double>(bytes()) + wanted <= BUDGET)
+        return rendition;
+    dropIdle(0, 0);
+    // Past the budget a picture still gets a few pixels, so that it shows at all.
+    const double room = std::max(BUDGET - static_cast<double>(bytes()), LEAST_PICTURE_BYTES);
+    if (wanted <= room)
+        return rendition;
+    const double shrink = std::sqrt(room / wanted);
+    rendition.pixels =
+        toPixelSize(std::floor(rendition.pixels.width * shrink), std::floor(rendition.pixels.height * shrink));
+    rendition.slicePixels = {rendition.slicePixels.x * shrink, rendition.slicePixels.y * shrink};
+    return rendition;
 }
 
 std::unique_ptr<Surface> PictureCache::render(const std::shared_ptr<const Image>& image, const Rendition& rendition)
@@ -74,7 +103,8 @@ std::unique_ptr<Surface> PictureCache::render(const std::shared_ptr<const Image>
         return image->decode(rendition.pixels);
     }
 
-    const auto source = get(image, {whole, image->info().pixels});
+    // Cut from the picture at its own size, whatever the budget leaves for the result.
+    const auto source = lookUp(image, {whole, image->info().pixels}, false);
     const double density = image->info().density;
     const Rect from = Matrix::scaling(density, density).map(rendition.crop);
     if (rendition.slice == 0)

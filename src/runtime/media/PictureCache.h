@@ -23,7 +23,8 @@ public:
         bool operator==(const Rendition&) const = default;
     };
 
-    /// The pixels stay cached for as long as somebody holds them.
+    /// The pixels stay cached for as long as somebody holds them. While those that are held pass their budget, a new
+    /// one comes with fewer pixels than asked for, and is drawn coarser.
     std::shared_ptr<const Surface> get(const std::shared_ptr<const Image>& image, const Rendition& rendition);
     /// Frees the large pictures that nobody holds, and all but the latest of the small ones.
     void trim();
@@ -41,6 +42,10 @@ private:
         std::shared_ptr<const Surface> surface;
     };
 
+    std::shared_ptr<const Surface> lookUp(const std::shared_ptr<const Image>& image, const Rendition& rendition,
+                                          bool mayShrink);
+    /// The rendition, or a smaller one that fits into what the budget leaves.
+    Rendition affordable(Rendition rendition);
     std::unique_ptr<Surface> render(const std::shared_ptr<const Image>& image, const Rendition& rendition);
     /// Of the small and of the large pictures that nobody holds, keeps the latest that fit into so many bytes.
     void dropIdle(std::size_t smallBudget, std::size_t largeBudget);

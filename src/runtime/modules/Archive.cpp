@@ -1,5 +1,6 @@
 #include "runtime/modules/Archive.h"
 
+#include "runtime/base/Budgets.h"
 #include "runtime/storage/Folder.h"
 
 #include <zip.h>
@@ -11,7 +12,6 @@
 namespace rt {
 namespace {
 
-constexpr zip_uint64_t MAX_UNPACKED_BYTES = 192 << 20;
 constexpr zip_int64_t MAX_FILES = 10000;
 
 } // namespace
@@ -101,11 +101,17 @@ Archive Archive::ofPackage(std::string_view name)
 
 Archive::Archive(const std::shared_ptr<Zip>& zip, bool isOfPackage) : isOfPackage_(isOfPackage)
 {
-    zip_uint64_t room = MAX_UNPACKED_BYTES;
-    for (const zip_stat_t& entry : zip->directory()) {
+    // All of the directory is judged before anything is unpacked.
+    const std::vector<zip_stat_t> directory = zip->directory();
+    zip_uint64_t room = budget::UNPACKED_MODULE_BYTES;
+    for (const zip_stat_t& entry : directory) {
+        if (entry.size > budget::UNPACKED_FILE_BYTES)
+            budget::overBudget(entry.name, "unpacks to", budget::UNPACKED_FILE_BYTES, "bytes");
         if (entry.size > room)
-            throw std::runtime_error(std::string(entry.name) + " unpacks to an absurd size");
+            budget::overBudget("the archive", "unpacks to", budget::UNPACKED_MODULE_BYTES, "bytes");
         room -= entry.size;
+    }
+    for (const zip_stat_t& entry : directory) {
         zip->check(entry);
         if (!entries_.emplace(entry.name, Blob([zip, entry] { return zip->unpack(entry); })).second)
             throw std::runtime_error(std::string(entry.name) + " is in the archive twice");

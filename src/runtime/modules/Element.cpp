@@ -8,10 +8,8 @@
 
 namespace rt {
 
-Element Element::root(pugi::xml_document& document, std::string_view xml, std::string_view name)
+Element Element::root(const pugi::xml_document& document, std::string_view name)
 {
-    if (const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size()); !result)
-        throw std::runtime_error(std::string(result.description()) + " at byte " + std::to_string(result.offset));
     const Element root(document.document_element());
     if (root.kind() != name)
         root.fail("expected <" + std::string(name) + ">");

@@ -16,8 +16,8 @@ class Element
 {
 public:
     explicit Element(pugi::xml_node node) : node_(node) {}
-    /// Parses `xml` into `document` and gives its root, which must have this name.
-    static Element root(pugi::xml_document& document, std::string_view xml, std::string_view name);
+    /// The root of a parsed document, which must have this name.
+    static Element root(const pugi::xml_document& document, std::string_view name);
 
     std::string_view kind() const { return node_.name(); }
     std::vector<Element> children() const;

@@ -17,6 +17,8 @@ void inFile(std::string_view name, Read read)
     try {
         read();
     } catch (const std::runtime_error& error) {
+        if (std::string_view(error.what()).starts_with(name))
+            throw;
         throw std::runtime_error(std::string(name) + ": " + error.what());
     }
 }
@@ -77,8 +79,9 @@ private:
 
 Library::Library(Archive archive) : otherFiles(std::move(archive))
 {
+    XmlBudget xml;
     const std::string manifestXml = otherFiles.take(Manifest::FILE_NAME).read();
-    inFile(Manifest::FILE_NAME, [&] { manifest = Manifest::parse(manifestXml); });
+    inFile(Manifest::FILE_NAME, [&] { manifest = Manifest::parse(manifestXml, xml); });
 
     // Trying out the package's own pictures, whose checksums are right, would be most of the time that a start takes.
     const auto check = otherFiles.isOfPackage() ? Image::Check::Header : Image::Check::Whole;
@@ -86,7 +89,7 @@ Library::Library(Archive archive) : otherFiles(std::move(archive))
         inFile(name, [&] { images[name] = Image::fromBytes(otherFiles.take(name), check); });
 
     // Scenes use each other's names, so all are declared before any is read.
-    SceneReader reader(*this);
+    SceneReader reader(*this, xml);
     const std::vector<std::string> scenes = namesEndingIn(otherFiles, {".scene.xml"});
     for (const std::string& name : scenes)
         inFile(name, [&] { reader.declare(name, otherFiles.take(name).read()); });

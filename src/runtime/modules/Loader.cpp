@@ -33,9 +33,12 @@ void Loader::load(std::string_view address, LoadOptions options)
             finish(address, [&] { openModule(Archive::ofPackage(address), address, options); });
         });
     } else {
-        pending_ = fetch(address, [this, address = std::string(address), options](const Reply& reply) {
-            finish(address, [&] { openModule(Archive(bodyOf(reply)), address, options); });
-        });
+        pending_ = fetch(
+            address,
+            [this, address = std::string(address), options](const Reply& reply) {
+                finish(address, [&] { openModule(Archive(bodyOf(reply)), address, options); });
+            },
+            budget::DOWNLOAD_BYTES);
     }
 }
 

@@ -4,10 +4,11 @@
 
 namespace rt {
 
-Manifest Manifest::parse(std::string_view xml)
+Manifest Manifest::parse(std::string_view xml, XmlBudget& budget)
 {
     pugi::xml_document document;
-    const Element module = Element::root(document, xml, "module");
+    budget.parse(document, xml, FILE_NAME);
+    const Element module = Element::root(document, "module");
     Manifest manifest;
     manifest.size = {module.number("width"), module.number("height")};
     manifest.frameRate = module.number("frameRate", manifest.frameRate);

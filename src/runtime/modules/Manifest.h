@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/base/Geometry.h"
+#include "runtime/data/Xml.h"
 
 #include <map>
 #include <string>
@@ -14,8 +15,8 @@ struct Manifest
 {
     static constexpr std::string_view FILE_NAME = "module.xml";
 
-    /// Throws `std::runtime_error`, saying what is wrong.
-    static Manifest parse(std::string_view xml);
+    /// Throws `std::runtime_error`, saying what is wrong. The module's other XML counts against the same budget.
+    static Manifest parse(std::string_view xml, XmlBudget& budget);
 
     /// Empty when there is no such property.
     std::string property(std::string_view name) const;

@@ -1,6 +1,8 @@
 #include "runtime/modules/SceneReader.h"
 
+#include "runtime/base/Budgets.h"
 #include "runtime/base/Text.h"
+#include "runtime/media/SoundLength.h"
 
 namespace rt {
 namespace {
@@ -19,8 +21,11 @@ const T& lookUp(const Library::Table<T>& table, const Element& element, const ch
     return found->second;
 }
 
-std::string withLineBreaks(std::string_view text)
+/// A text as it is shown. Laying one out costs some hundred bytes a character, so its length has a budget.
+std::string shownText(const Element& element, std::string_view text)
 {
+    if (text.size() > budget::TEXT_BYTES)
+        element.fail(budget::exceeded("the text", "holds", budget::TEXT_BYTES, "bytes"));
     return replaceAll(text, "\\n", "\n");
 }
 
@@ -88,7 +93,9 @@ bool isEffect(const Element& element)
 
 void SceneReader::declare(const std::string& file, std::string_view xml)
 {
-    for (const Element& element : Element::root(documents_[file], xml, "scene").children()) {
+    pugi::xml_document& document = documents_[file];
+    xml_.parse(document, xml, file);
+    for (const Element& element : Element::root(document, "scene").children()) {
         const std::string name = element.required("name");
         bool isNew = false;
         if (element.kind() == "symbol") {
@@ -97,6 +104,8 @@ void SceneReader::declare(const std::string& file, std::string_view xml)
             isNew = styles_.try_emplace(name, element).second;
         } else if (element.kind() == "sound") {
             Sound sound{name, library_.otherFiles.take(element.required("src")), element.flag("stream")};
+            if (!sound.streamed && !library_.otherFiles.isOfPackage())
+                checkEffect(element, sound.bytes.read());
             isNew = library_.sounds.try_emplace(name, std::make_shared<Sound>(std::move(sound))).second;
         } else {
             element.fail("unknown element");
@@ -104,6 +113,21 @@ void SceneReader::declare(const std::string& file, std::string_view xml)
         if (!isNew)
             element.fail("the name is used twice");
     }
+}
+
+void SceneReader::checkEffect(const Element& element, std::string_view bytes)
+{
+    double seconds = 0;
+    try {
+        seconds = longestSeconds(bytes);
+    } catch (const std::runtime_error& error) {
+        element.fail(error.what());
+    }
+    if (seconds > budget::EFFECT_SECONDS)
+        budget::overBudget(element.text("src"), "may last", budget::EFFECT_SECONDS, "seconds as an effect");
+    effectSeconds_ += seconds;
+    if (effectSeconds_ > budget::EFFECTS_SECONDS)
+        budget::overBudget("its effects", "may last", budget::EFFECTS_SECONDS, "seconds");
 }
 
 void SceneReader::read(const std::string& file)
@@ -133,6 +157,10 @@ void SceneReader::readFrame(const Element& element, Symbol& symbol, int& lastFra
     const int number = toInt(element.number("number", lastFrame + 1));
     if (number <= lastFrame || number > MAX_FRAMES)
         element.failAttribute("number");
+    // Each frame costs memory in every symbol, so a module of many symbols must not number each of them far ahead.
+    frames_ += number - lastFrame;
+    if (frames_ > budget::FRAMES)
+        budget::overBudget("its symbols", "have", budget::FRAMES, "frames");
     lastFrame = number;
     symbol.frames.resize(number);
     symbol.frames.back() = {element.text("label"), element.flag("stop")};
@@ -187,7 +215,7 @@ ChildPlan::OfClip SceneReader::readClip(const Element& element) const
         if (set.kind() != "set")
             continue;
         clip.overrides.push_back({set.required("name"),
-                                  set.has("text") ? std::optional(withLineBreaks(set.text("text"))) : std::nullopt,
+                                  set.has("text") ? std::optional(shownText(set, set.text("text"))) : std::nullopt,
                                   set.has("src") ? image(set) : nullptr, set.text("frame")});
     }
     return clip;
@@ -211,7 +239,8 @@ ChildPlan::OfPicture SceneReader::readPicture(const Element& element) const
 ChildPlan::OfText SceneReader::readText(const Element& element) const
 {
     ChildPlan::OfText text;
-    text.text = withLineBreaks(element.has("text") ? element.text("text") : std::string(trimmed(element.content())));
+    text.text =
+        shownText(element, element.has("text") ? element.text("text") : std::string(trimmed(element.content())));
     text.editable = element.flag("editable");
     applyStyle(element, text, 0);
     if (element.has("width") && element.has("height")) {

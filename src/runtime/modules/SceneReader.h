@@ -9,7 +9,8 @@ namespace rt {
 class SceneReader
 {
 public:
-    explicit SceneReader(Library& library) : library_(library) {}
+    /// The scenes count against the budget of the module's other XML.
+    SceneReader(Library& library, XmlBudget& xml) : library_(library), xml_(xml) {}
 
     /// Takes note of a scene's symbols, styles and sounds.
     void declare(const std::string& file, std::string_view xml);
@@ -17,6 +18,8 @@ public:
     void read(const std::string& file);
 
 private:
+    /// Refuses an effect that would take too much memory decoded, by itself or with those before it.
+    void checkEffect(const Element& element, std::string_view bytes);
     void readSymbol(const Element& element, Symbol& symbol, int depth);
     void readFrame(const Element& element, Symbol& symbol, int& lastFrame, int depth);
     ChildPlan readChild(const Element& element, int depth);
@@ -28,6 +31,11 @@ private:
     std::shared_ptr<const Image> image(const Element& element) const;
 
     Library& library_;
+    XmlBudget& xml_;
+    /// Of all symbols and groups so far.
+    std::uint64_t frames_ = 0;
+    /// The longest that all effects so far may last.
+    double effectSeconds_ = 0;
     Library::Table<pugi::xml_document> documents_;
     Library::Table<Element> styles_;
 };

@@ -9,11 +9,11 @@ namespace {
 
 constexpr std::string_view STORAGE_PREFIX = "storage:";
 
-Reply readFile(std::string_view address)
+Reply readFile(std::string_view address, std::uint64_t largest)
 {
     try {
         return {.body = isPackageAddress(address) ? package().read(address)
-                                                  : appStorage().read(address.substr(STORAGE_PREFIX.size()))};
+                                                  : appStorage().read(address.substr(STORAGE_PREFIX.size()), largest)};
     } catch (const std::runtime_error& error) {
         return {.error = error.what()};
     }
@@ -31,12 +31,12 @@ bool isPackageAddress(std::string_view address)
     return !isWebAddress(address) && !address.starts_with(STORAGE_PREFIX);
 }
 
-Subscription fetch(std::string_view address, ReplyHandler onReply)
+Subscription fetch(std::string_view address, ReplyHandler onReply, std::uint64_t largest)
 {
     if (isWebAddress(address))
-        return http().send({.url = std::string(address)}, std::move(onReply));
-    return scheduler().after(Milliseconds(0), [address = std::string(address), onReply = std::move(onReply)] {
-        onReply.callGuarded(readFile(address));
+        return http().send({.url = std::string(address), .largestReply = largest}, std::move(onReply));
+    return scheduler().after(Milliseconds(0), [address = std::string(address), onReply = std::move(onReply), largest] {
+        onReply.callGuarded(readFile(address, largest));
     });
 }
 

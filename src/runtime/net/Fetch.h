@@ -11,6 +11,7 @@ std::string appStorageAddress(std::string_view name);
 bool isPackageAddress(std::string_view address);
 
 /// Reads what an address names. Calls `onReply` once, never inside this call, unless the subscription ends first.
-Subscription fetch(std::string_view address, ReplyHandler onReply);
+/// What is not of the package fails when it holds more than `largest` bytes.
+Subscription fetch(std::string_view address, ReplyHandler onReply, std::uint64_t largest = budget::REPLY_BYTES);
 
 } // namespace rt

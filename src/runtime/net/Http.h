@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/base/Budgets.h"
 #include "runtime/events/Callback.h"
 #include "runtime/events/Subscription.h"
 
@@ -20,6 +21,8 @@ struct HttpRequest
     /// A line break in a name or value fails the request.
     Fields headers;
     std::string body;
+    /// A longer reply fails, since it is held in memory.
+    std::uint64_t largestReply = budget::REPLY_BYTES;
 };
 
 /// The end of a request or of a file's reading.

@@ -1,5 +1,7 @@
 #include "runtime/storage/Folder.h"
 
+#include "runtime/base/Budgets.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,9 +49,12 @@ public:
         return stream;
     }
 
-    std::string readAll() const
+    std::string readAll(std::string_view name, std::uint64_t largest) const
     {
-        std::string bytes(sizeOfPlainFile(), '\0');
+        const std::size_t size = sizeOfPlainFile();
+        if (size > largest)
+            budget::overBudget(name, "holds", largest, "bytes");
+        std::string bytes(size, '\0');
         std::size_t filled = 0;
         while (const auto count = checked(TEMP_FAILURE_RETRY(::read(handle_, &bytes[filled], bytes.size() - filled))))
             filled += count;
@@ -137,9 +142,10 @@ bool Folder::exists(std::string_view name) const
     return path && fs::is_regular_file(*path, ignored);
 }
 
-std::string Folder::read(std::string_view name) const
+std::string Folder::read(std::string_view name, std::uint64_t largest) const
 {
-    return withFile(*this, name, "read", [](const fs::path& path) { return OpenFile::forReading(path).readAll(); });
+    return withFile(*this, name, "read",
+                    [&](const fs::path& path) { return OpenFile::forReading(path).readAll(name, largest); });
 }
 
 Folder::Stream Folder::open(std::string_view name) const

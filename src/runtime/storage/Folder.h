@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -23,8 +24,8 @@ public:
 
     /// Whether a plain file has that name.
     bool exists(std::string_view name) const;
-    /// Throws `std::runtime_error`, naming the file and the reason.
-    std::string read(std::string_view name) const;
+    /// Throws `std::runtime_error`, naming the file and the reason, also when it holds more than `largest` bytes.
+    std::string read(std::string_view name, std::uint64_t largest = UINT64_MAX) const;
     std::optional<std::string> tryRead(std::string_view name) const;
     /// For a file that is read a piece at a time. Throws like `read`.
     Stream open(std::string_view name) const;

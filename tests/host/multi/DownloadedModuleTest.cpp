@@ -1,5 +1,6 @@
 #include "MultiTest.h"
 #include "host/ui/HostScene.h"
+#include "support/Hostile.h"
 
 #include <QProcess>
 
@@ -139,6 +140,68 @@ TEST_F(DownloadedModule, EveryKindFallsBackToThePackage)
     EXPECT_THAT(shownTexts(), Contains("Raised"));
     for (const std::string& name : names)
         EXPECT_THAT(errors, Contains(StartsWith("Using the packaged " + name)));
+}
+
+TEST_F(DownloadedModule, AHostilePickerIsRefusedByItsBudgetsBeforeItCostsMemory)
+{
+    const auto with = [&](test::ModuleFiles added) {
+        test::ModuleFiles files = rt::Archive(readFromPackage("combopicker.qfm")).files();
+        added.merge(files);
+        return test::packModule(added);
+    };
+    const auto symbols = [](int count) {
+        std::string scene = "<scene>";
+        for (int symbol = 0; symbol < count; ++symbol)
+            scene += "<symbol name='s" + std::to_string(symbol) + "'><frame number='9000'/></symbol>";
+        return scene + "</scene>";
+    };
+    const std::string bigText = "<scene><style name='a' font='" + std::string(5 << 20, 'x') + "'/></scene>";
+    // Every file of the archive claims 15 MiB in its directory.
+    std::string claiming = with({{"a.bin", "a"}, {"b.bin", "b"}, {"c.bin", "c"}, {"d.bin", "d"}, {"e.bin", "e"}});
+    for (std::size_t at = claiming.find("PK\x01\x02"); at != claiming.npos; at = claiming.find("PK\x01\x02", at + 1))
+        if (claiming.substr(at + 46, 5).ends_with(".bin"))
+            claiming.replace(at + 24, 4, std::string{0, 0, '\xF0', 0});
+    const std::string effect = "<scene><sound name='boom' src='boom.ogg'/></scene>";
+
+    const std::pair<std::string, const char*> cases[] = {
+        {with({{"hostile.png", test::onePixelPng(test::claimedPngChunk("tEXt"))}}),
+         "hostile.png: the tEXt chunk runs past the end of the file"},
+        {with({{"hostile.png", test::onePixelPng({}, test::claimedPngChunk("zTXt"))}}),
+         "hostile.png: the zTXt chunk runs past the end of the file"},
+        {with({{"hostile.jpg", test::progressiveJpeg(2800, 2800)}}),
+         "hostile.jpg: the picture, in several scans, keeps more than 32 MiB of coefficients"},
+        {with({{"a.scene.xml", "<scene>" + test::emptyElements(100'000) + "</scene>"}}),
+         "a.scene.xml holds more than 100,000 XML nodes"},
+        {with({{"a.scene.xml", "<scene><symbol name='a'>" + test::emptyElements(50'000) + "</symbol></scene>"},
+               {"b.scene.xml", "<scene>" + test::emptyElements(50'000) + "</scene>"}}),
+         "b.scene.xml and the documents before it hold more than 100,000 XML nodes"},
+        {with({{"a.scene.xml", bigText}}), "a.scene.xml holds more than 4 MiB of XML"},
+        {with({{"frames.scene.xml", symbols(2)}}), "frames.scene.xml: its symbols have more than 10,000 frames"},
+        {with({{"a.scene.xml",
+                "<scene><symbol name='t'><text text='" + std::string(4001, 'w') + "'/></symbol></scene>"}}),
+         "<text>: the text holds more than 4,000 bytes"},
+        {claiming, "the archive unpacks to more than 64 MiB"},
+        {with({{"a.scene.xml", effect}, {"boom.ogg", test::longOgg(21)}}),
+         "boom.ogg may last more than 20 seconds as an effect"},
+        {with({{"a.scene.xml", effect}, {"boom.ogg", test::longOgg(19)}}), ""},
+    };
+    for (const auto& [module, reason] : cases) {
+        SCOPED_TRACE(reason);
+        startWith("combopicker.qfm", module);
+        ASSERT_TRUE(isShown(PLAY));
+        if (*reason == '\0')
+            EXPECT_THAT(take(errors), IsEmpty());
+        else
+            EXPECT_THAT(take(errors),
+                        ElementsAre(AllOf(StartsWith("Using the packaged combopicker.qfm"), HasSubstr(reason))));
+    }
+
+    // A file that the storage holds, but that no download could have brought, is not even read.
+    startWith("combopicker.qfm", "");
+    std::filesystem::resize_file(dataHome() / build.id / "storage/combopicker.qfm", 49 << 20);
+    startPicker();
+    EXPECT_TRUE(isShown(PLAY));
+    EXPECT_THAT(take(errors), Contains(HasSubstr("combopicker.qfm holds more than 48 MiB")));
 }
 
 TEST_F(DownloadedModule, WhenThePackagedCopyFailsTooTheOwnerHearsOfItOnce)

@@ -18,13 +18,22 @@ TEST(Json, KeepsEveryKindThroughReadingAndWriting)
     EXPECT_EQ(rt::toJson(value), text);
 }
 
-TEST(Json, RefusesWhatIsMalformedOrAbsurdlyDeep)
+TEST(Json, RefusesWhatIsMalformedAbsurdlyDeepOrAbsurdlyLarge)
 {
     const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+    std::string many = "[0";
+    for (int value = 1; value < 100'000; ++value)
+        many += ",0";
     for (const std::string& text : {std::string(), std::string("{\"a\":"), std::string("1 2"), std::string("1e999"),
-                                    std::string("{}\0x", 4), std::string("\"\xFF\""), deep}) {
+                                    std::string("{}\0x", 4), std::string("\"\xFF\""), deep, many + "]"}) {
         EXPECT_THROW(rt::parseJson(text), std::runtime_error) << text.substr(0, 10);
         EXPECT_FALSE(rt::tryParseJson(text));
+    }
+    EXPECT_TRUE(rt::tryParseJson(many.substr(0, many.size() - 2) + "]"));
+    try {
+        rt::parseJson(many + "]");
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "the JSON text holds more than 100,000 values");
     }
 }
 

@@ -1,3 +1,4 @@
+#include "runtime/base/Budgets.h"
 #include "runtime/base/Random.h"
 #include "runtime/display/Picture.h"
 #include "runtime/display/Shape.h"
@@ -175,6 +176,18 @@ TEST_F(Painting, ALargePictureIsHeldDecodedOnlyWhileItIsShown)
     EXPECT_EQ(rt::pictureCache().bytes(), 0U);
 }
 
+TEST_F(Painting, PicturesShownTogetherKeepToABudgetAndStillShow)
+{
+    const std::string jpeg = plainJpeg({8, 8}, {0xFFFFFF});
+    for (int copy = 0; copy < 20; ++copy) {
+        const auto image = rt::Image::fromBytes(jpeg);
+        rt::stage().add<rt::Picture>(image, rt::Rect{0, 0, 1600, 1600}, rt::Rect{0, 0, 8, 8}, 0);
+    }
+    EXPECT_EQ(pixel({1000, 590}), 0xFFFFFFFF);
+    // Past the budget each picture still has a few pixels.
+    EXPECT_LT(rt::pictureCache().bytes(), rt::budget::SHOWN_PICTURE_BYTES + (1 << 20));
+}
+
 TEST_F(Painting, TextWrapsInItsBoxAndAbsurdNumbersAreSurvived)
 {
     const auto field = rt::stage().add<rt::TextField>(rt::TextFormat{.size = 20}, rt::Rect{0, 0, 80, 200});
@@ -206,6 +219,11 @@ TEST_F(Painting, AnEndlessWordAndAVastPictureCostLittle)
     rt::stage().add<rt::Picture>(image, rt::Rect{0, 0, 8000, 8000}, rt::Rect{0, 0, 8, 8}, 2);
     EXPECT_EQ(pixel({500, 300}), 0xFFFFFFFF);
     EXPECT_LT(rt::pictureCache().bytes(), 16U << 20);
+
+    // A surface as large as a scene may ask for keeps its shape, with fewer pixels.
+    const rt::PixelSize vast = rt::Bitmap({8000, 4000}, {2, 2}).surface().size();
+    EXPECT_LE(static_cast<std::uint64_t>(vast.width) * vast.height, rt::budget::SURFACE_PIXELS);
+    EXPECT_NEAR(vast.width, 2 * vast.height, 1);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "runtime/modules/Loader.h"
 #include "runtime/net/Fetch.h"
 #include "runtime/storage/Folder.h"
+#include "support/Hostile.h"
 #include "support/ModuleFiles.h"
 #include "support/RuntimeHarness.h"
 
@@ -153,7 +154,7 @@ TEST_F(Module, ABadArchiveFailsWithItsNameAndTheReason)
         {packModule(good).substr(0, 150), "not a module archive"},
         {packModule({{"readme.txt", "foreign"}}), "no module.xml"},
         {rt::replaceFirst(packModule(good), "1024", "1025"), "module.xml is damaged"},
-        {bomb, "big unpacks to an absurd size"},
+        {bomb, "big unpacks to more than 16 MiB"},
         {with("a.png", "no picture"), "a.png: not a PNG or JPEG"},
         {with("module.so", "no code"), "its code cannot be loaded"},
     };
@@ -169,7 +170,7 @@ TEST_F(Module, APictureThatIsCutShortFailsAModuleFromOutside)
     const std::string jpeg = plainJpeg({200, 200}, {0x336699});
     const std::string png = rt::Archive(readFromPackage("probe.qfm")).take("stripes.png").read();
     const std::tuple<const char*, std::string, const char*> cases[] = {
-        {"a.png", png.substr(0, png.size() - 40), "a.png: the picture cannot be decoded"},
+        {"a.png", png.substr(0, png.size() - 40), "a.png: the IDAT chunk runs past the end"},
         {"a.jpg", jpeg.substr(0, jpeg.size() - 100), "a.jpg: the picture is cut short"},
     };
     for (const auto& [name, bytes, reason] : cases) {
@@ -177,6 +178,25 @@ TEST_F(Module, APictureThatIsCutShortFailsAModuleFromOutside)
         files[name] = bytes;
         rt::appStorage().write("art.qfm", packModule(files));
         EXPECT_THAT(load(rt::appStorageAddress("art.qfm")), HasSubstr(reason));
+    }
+}
+
+TEST_F(Module, APictureWithTextsAndCommentsStillShows)
+{
+    const std::string jpeg = plainJpeg({8, 8}, {0x808080});
+    const std::string comment = "\xFF\xFE" + std::string{0, 7} + "hello";
+    const std::pair<const char*, std::string> cases[] = {
+        {"a.png", test::onePixelPng(test::pngChunk("tEXt", std::string("Title\0a", 7)),
+                                    test::pngChunk("zTXt", std::string("Title\0\0", 7) + test::deflated("a")))},
+        {"a.jpg", jpeg.substr(0, 2) + comment + jpeg.substr(2)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        ModuleFiles files = sceneModule("<symbol name='main'><picture src='" + std::string(name) +
+                                        "' width='1024' height='600'/></symbol>");
+        files[name] = bytes;
+        rt::appStorage().write("art.qfm", packModule(files));
+        ASSERT_EQ(load(rt::appStorageAddress("art.qfm")), "complete") << name;
+        EXPECT_NEAR(rt::stage().snapshot().pixel({512, 300}) & 0xFF, 0x80, 2) << name;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "host/services/DeviceSharedObject.h"
 #include "host/ui/Screen.h"
 #include "runtime/base/Text.h"
+#include "runtime/data/Xml.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 
@@ -55,8 +56,11 @@ void XMLOverlay::assetsReady()
     const std::optional<std::string> xml = AssetLibrary::getInstance(overlayName + ".xml").text;
     if (!xml)
         return loadFailed("has no description.");
-    if (const pugi::xml_parse_result parsed = description_.load_buffer(xml->data(), xml->size()); !parsed)
-        return loadFailed(std::string("has a malformed description: ") + parsed.description());
+    try {
+        rt::parseXml(description_, *xml, overlayName + ".xml");
+    } catch (const std::runtime_error& error) {
+        return loadFailed(std::string("has a malformed description: ") + error.what());
+    }
     config_ = description_.document_element().child("config");
     if (!config_)
         return loadFailed("has no config in its description.");
