@@ -41,6 +41,9 @@ inline constexpr std::uint64_t SURFACE_PIXELS = 4096 * 4096;
 /// All pictures that are shown at once, decoded at their size on the screen. A screen of the game covers its window
 /// some four times over, 38 MiB in a window of 2048 x 1200: three times that.
 inline constexpr std::uint64_t SHOWN_PICTURE_BYTES = 128 * MiB;
+/// All drop shadows that are cast at once. Real screens cast under 1 MiB of them: thirty times. Past it a shadow is
+/// cast with fewer pixels, which its blur hides.
+inline constexpr std::uint64_t SHADOW_BYTES = 32 * MiB;
 
 /// An effect, which is decoded whole, unlike music: a second of it takes 345 KiB. The longest real one lasts 3 s: about
 /// seven times.

@@ -28,16 +28,16 @@ void PaintContext::drawBitmap(const Bitmap& bitmap, Point corner) const
     drawSurface(surface, from, toNode.map(from));
 }
 
-bool PaintContext::suits(const Bitmap& bitmap) const
+bool PaintContext::suits(Point made) const
 {
     constexpr double TOLERANCE = 1e-6;
     const Point wanted = state.transform.stretch();
-    return inMotion || std::hypot(wanted.x - bitmap.density().x, wanted.y - bitmap.density().y) < TOLERANCE;
+    return inMotion || std::hypot(wanted.x - made.x, wanted.y - made.y) < TOLERANCE;
 }
 
 std::optional<Bitmap> PaintContext::createBitmap(const Rect& area) const
 {
-    const Point scale = inMotion ? density : state.transform.stretch();
+    const Point scale = bitmapDensity();
     if (!fitsSurface(Matrix::scaling(scale.x, scale.y).map(area)))
         return std::nullopt;
     return Bitmap({area.width, area.height}, scale);

@@ -22,7 +22,11 @@ struct PaintContext
     void drawBitmap(const Bitmap& bitmap, Point corner) const;
 
     /// Whether a bitmap made earlier can stand for the node as it is drawn now.
-    bool suits(const Bitmap& bitmap) const;
+    bool suits(const Bitmap& bitmap) const { return suits(bitmap.density()); }
+    /// The same for one made with this density, or for this density but with fewer pixels.
+    bool suits(Point density) const;
+    /// The density of a bitmap made now by `createBitmap`.
+    Point bitmapDensity() const { return inMotion ? density : state.transform.stretch(); }
     /// A bitmap to draw `area` of the node on, for `drawBitmap`; nothing when that would be absurdly large.
     std::optional<Bitmap> createBitmap(const Rect& area) const;
 };

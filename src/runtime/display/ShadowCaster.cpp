@@ -1,5 +1,6 @@
 #include "runtime/display/ShadowCaster.h"
 
+#include "runtime/base/Budgets.h"
 #include "runtime/base/Text.h"
 #include "runtime/display/PaintContext.h"
 
@@ -16,6 +17,16 @@ constexpr double MAX_DISTANCE = 4096;
 constexpr int MAX_PASSES = 3;
 /// A pixel that the object covers whole.
 constexpr std::uint32_t COVERED = 255;
+
+/// Each caster gives back what it took.
+std::uint64_t allCastBytes = 0;
+
+std::uint64_t bytesOf(const Bitmap& bitmap)
+{
+    const PixelSize size = bitmap.surface().size();
+    return std::uint64_t{sizeof(std::uint32_t)} * static_cast<std::uint64_t>(size.width) *
+           static_cast<std::uint64_t>(size.height);
+}
 
 double within(double value, double lowest, double highest)
 {
@@ -136,6 +147,23 @@ ShadowCaster::ShadowCaster(std::vector<DropShadow> shadows) : shadows_(std::move
     }
 }
 
+std::uint64_t ShadowCaster::castBytes()
+{
+    return allCastBytes;
+}
+
+ShadowCaster::~ShadowCaster()
+{
+    forget();
+}
+
+void ShadowCaster::forget()
+{
+    for (const Cast& cast : cast_)
+        allCastBytes -= bytesOf(cast.bitmap);
+    cast_.clear();
+}
+
 Rect ShadowCaster::extend(const Rect& content) const
 {
     Rect all = content;
@@ -166,13 +194,13 @@ std::size_t ShadowCaster::prepare(Node& node, const PaintContext& context)
     const Rect content = node.paintedBounds();
     if (content.empty() || !context.shows(extend(content)))
         return 0;
-    if (!cast_.empty() && !context.suits(cast_.front().bitmap))
-        cast_.clear();
+    if (!cast_.empty() && !context.suits(cast_.front().density))
+        forget();
 
     for (std::size_t index = cast_.size(); index < shadows_.size(); ++index) {
         const DropShadow& shadow = shadows_[index];
         const Rect area = blurredArea(content, shadow);
-        std::optional<Bitmap> bitmap = context.createBitmap(area);
+        std::optional<Bitmap> bitmap = createCast(context, area);
         if (!bitmap)
             break;
         const Point density = bitmap->density();
@@ -188,9 +216,26 @@ std::size_t ShadowCaster::prepare(Node& node, const PaintContext& context)
         turnIntoShadow(*bitmap, shadow, shiftX, shiftY);
         const Point corner =
             shadow.inner ? Point{area.x, area.y} : Point{area.x + shiftX / density.x, area.y + shiftY / density.y};
-        cast_.push_back({*bitmap, corner});
+        cast_.push_back({*bitmap, corner, context.bitmapDensity()});
+        allCastBytes += bytesOf(*bitmap);
     }
     return cast_.size();
+}
+
+std::optional<Bitmap> ShadowCaster::createCast(const PaintContext& context, const Rect& area)
+{
+    std::optional<Bitmap> bitmap = context.createBitmap(area);
+    if (!bitmap)
+        return bitmap;
+    const auto wanted = static_cast<double>(bytesOf(*bitmap));
+    const double room = static_cast<double>(budget::SHADOW_BYTES) - static_cast<double>(allCastBytes);
+    if (wanted <= room)
+        return bitmap;
+    // Past the budget a shadow gets a pixel or so, whatever its number: only hostile content goes that far.
+    const PixelSize pixels = bitmap->surface().size();
+    const double share = std::max(std::sqrt(std::max(room, 0.0) / wanted), 1.0 / std::max(pixels.width, pixels.height));
+    const Point density = bitmap->density();
+    return Bitmap({area.width, area.height}, {density.x * share, density.y * share});
 }
 
 } // namespace rt

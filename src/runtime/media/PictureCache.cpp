@@ -15,8 +15,6 @@ constexpr std::size_t IDLE_BUDGET = 2 << 20;
 /// Enough for a sheet whose parts are being cut out in turn with those of another.
 constexpr std::size_t LARGE_IDLE_BUDGET_WHILE_PAINTING = 3 << 19;
 
-constexpr double LEAST_PICTURE_BYTES = 16 << 10;
-
 std::size_t bytesOf(const Surface& surface)
 {
     return sizeof(std::uint32_t) * surface.size().width * surface.size().height;
@@ -83,8 +81,8 @@ PictureCache::Rendition PictureCache::affordable(Rendition rendition)
     if (static_cast<double>(bytes()) + wanted <= BUDGET)
         return rendition;
     dropIdle(0, 0);
-    // Past the budget a picture still gets a few pixels, so that it shows at all.
-    const double room = std::max(BUDGET - static_cast<double>(bytes()), LEAST_PICTURE_BYTES);
+    // Past the budget a picture gets a pixel or so, whatever its number: only hostile content goes that far.
+    const double room = std::max(BUDGET - static_cast<double>(bytes()), 0.0);
     if (wanted <= room)
         return rendition;
     const double shrink = std::sqrt(room / wanted);

@@ -1,6 +1,7 @@
 #include "runtime/base/Budgets.h"
 #include "runtime/base/Random.h"
 #include "runtime/display/Picture.h"
+#include "runtime/display/ShadowCaster.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
 #include "runtime/media/PictureCache.h"
@@ -186,6 +187,21 @@ TEST_F(Painting, PicturesShownTogetherKeepToABudgetAndStillShow)
     EXPECT_EQ(pixel({1000, 590}), 0xFFFFFFFF);
     // Past the budget each picture still has a few pixels.
     EXPECT_LT(rt::pictureCache().bytes(), rt::budget::SHOWN_PICTURE_BYTES + (1 << 20));
+}
+
+TEST_F(Painting, ShadowsCastTogetherKeepToABudgetAndStillShow)
+{
+    resizeWindow({2048, 1200});
+    for (int copy = 0; copy < 30; ++copy) {
+        const auto box = rt::stage().add<rt::Shape>(rt::Rect{0, 0, 1000, 1000}, rt::Color{0xFFFFFF});
+        box->setShadows({{.color = {0xFF0000}, .distance = 10, .angle = 0}});
+    }
+    EXPECT_EQ(pixel({2010, 600}), RED) << "the shadows still show";
+    EXPECT_GT(rt::ShadowCaster::castBytes(), 0U);
+    EXPECT_LE(rt::ShadowCaster::castBytes(), rt::budget::SHADOW_BYTES + (1 << 20));
+
+    rt::stage().removeChildren();
+    EXPECT_EQ(rt::ShadowCaster::castBytes(), 0U) << "each gives back what it took";
 }
 
 TEST_F(Painting, TextWrapsInItsBoxAndAbsurdNumbersAreSurvived)
