@@ -283,7 +283,8 @@ TEST_F(Overlays, WhatCannotBeReadIsLoggedAndSkipped)
             </item>
             <item type='static' medium='text' text='Still here' width='9000' height='-5' fontsize='99999' scaleY='100'/>
         </menu>)");
-    start({{"ovr", "absent;junk;smudged;blank;torn;idle;../game;wild;"}});
+    addOverlay("long", "<config visibleOn='here'/>" + menu(std::string(5000, 'w')));
+    start({{"ovr", "absent;junk;smudged;blank;torn;idle;../game;wild;long;"}});
     report("here");
 
     EXPECT_THAT(debugLog, IsSupersetOf({"absent asset module failed to load.", "junk asset module failed to load.",
@@ -292,6 +293,7 @@ TEST_F(Overlays, WhatCannotBeReadIsLoggedAndSkipped)
                                         "No such picture for an overlay:lost.png"}));
     EXPECT_TRUE(logged("smudge.png") && logged("smudged asset module failed to load."));
     EXPECT_TRUE(logged("torn has a malformed description"));
+    EXPECT_TRUE(logged("long cannot be shown: long.xml: a text holds more than 4,000 bytes"));
     EXPECT_THAT(debugLog, Contains(StartsWith("Ignoring ")).Times(9));
     EXPECT_THAT(shownTexts(), ElementsAre("Still here"));
     EXPECT_EQ(placeOf("box"), (rt::Rect{0, 0, 20, 20}));

@@ -5,6 +5,7 @@
 #include "host/promotion/overlays/Attributes.h"
 #include "host/services/DeviceSharedObject.h"
 #include "host/ui/Screen.h"
+#include "runtime/base/Budgets.h"
 #include "runtime/base/Text.h"
 #include "runtime/data/Xml.h"
 #include "runtime/display/Shape.h"
@@ -64,6 +65,13 @@ void XMLOverlay::assetsReady()
     config_ = description_.document_element().child("config");
     if (!config_)
         return loadFailed("has no config in its description.");
+    // A text is laid out whole, at some hundred bytes a character.
+    const auto tooLong = [](pugi::xml_node node) {
+        return std::string_view(node.attribute("text").value()).size() > rt::budget::TEXT_BYTES;
+    };
+    if (description_.find_node(tooLong))
+        return loadFailed("cannot be shown: " +
+                          rt::budget::exceeded(overlayName + ".xml: a text", "holds", rt::budget::TEXT_BYTES, "bytes"));
 
     drawBackground();
     menus_ = display_->add<MenuScreenManager>(description_.document_element(), overlayName);
