@@ -112,7 +112,9 @@ private:
 /// is the blurred object; an inner one is the blurred space around the object, seen only through the object.
 void turnIntoShadow(Bitmap& silhouette, const DropShadow& shadow, int shiftX, int shiftY)
 {
-    const auto [width, height] = silhouette.surface().size();
+    const PixelSize size = silhouette.surface().size();
+    const int width = size.width;
+    const int height = size.height;
     const std::span<std::uint32_t> pixels = silhouette.surface().pixels();
     Coverage object{{pixels.begin(), pixels.end()}, width, height};
     for (std::uint32_t& value : object.values)

@@ -63,7 +63,7 @@ double longestVorbis(std::string_view bytes)
                                     << (static_cast<unsigned char>(identification[VORBIS_BLOCK_SIZES_AT]) >> 4);
     if (rate == 0)
         fail("the sound has no sample rate");
-    return static_cast<double>(packets * longBlock / 2) / static_cast<double>(rate);
+    return static_cast<double>(packets * longBlock) / 2 / static_cast<double>(rate);
 }
 
 double longestWave(std::string_view bytes)
@@ -89,7 +89,7 @@ double longestWave(std::string_view bytes)
     }
     if (rate == 0 || frameBits == 0)
         fail("the sound has no format");
-    return static_cast<double>(dataBytes * 8 / frameBits) / static_cast<double>(rate);
+    return static_cast<double>(dataBytes) * 8 / static_cast<double>(frameBits) / static_cast<double>(rate);
 }
 
 } // namespace
