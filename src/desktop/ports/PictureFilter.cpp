@@ -93,9 +93,9 @@ bool isProgressive(unsigned char marker)
 /// Where the entropy-coded data that begins at `at` ends: at the first marker other than a restart.
 std::size_t endOfScan(std::string_view bytes, std::size_t at)
 {
-    for (; at + 1 < bytes.size(); ++at) {
+    for (at = bytes.find('\xFF', at); at != bytes.npos && at + 1 < bytes.size(); at = bytes.find('\xFF', at + 1)) {
         const auto next = static_cast<unsigned char>(bytes[at + 1]);
-        if (bytes[at] == '\xFF' && next != 0 && next != 0xFF && (next < 0xD0 || next > 0xD7))
+        if (next != 0 && next != 0xFF && (next < 0xD0 || next > 0xD7))
             return at;
     }
     return bytes.size();
