@@ -35,12 +35,12 @@ bool PaintContext::suits(Point made) const
     return inMotion || std::hypot(wanted.x - made.x, wanted.y - made.y) < TOLERANCE;
 }
 
-std::optional<Bitmap> PaintContext::createBitmap(const Rect& area) const
+std::optional<Bitmap> PaintContext::createBitmap(const Rect& area, double share) const
 {
     const Point scale = bitmapDensity();
     if (!fitsSurface(Matrix::scaling(scale.x, scale.y).map(area)))
         return std::nullopt;
-    return Bitmap({area.width, area.height}, scale);
+    return Bitmap({area.width, area.height}, {scale.x * share, scale.y * share});
 }
 
 } // namespace rt

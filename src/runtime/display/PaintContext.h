@@ -27,8 +27,9 @@ struct PaintContext
     bool suits(Point density) const;
     /// The density of a bitmap made now by `createBitmap`.
     Point bitmapDensity() const { return inMotion ? density : state.transform.stretch(); }
-    /// A bitmap to draw `area` of the node on, for `drawBitmap`; nothing when that would be absurdly large.
-    std::optional<Bitmap> createBitmap(const Rect& area) const;
+    /// A bitmap to draw `area` of the node on, for `drawBitmap`; nothing when that would be absurdly large. With a
+    /// `share` below 1 it has only that share of the pixels on each axis, and is drawn coarser.
+    std::optional<Bitmap> createBitmap(const Rect& area, double share = 1) const;
 };
 
 } // namespace rt

@@ -21,13 +21,6 @@ constexpr std::uint32_t COVERED = 255;
 /// Each caster gives back what it took.
 std::uint64_t allCastBytes = 0;
 
-std::uint64_t bytesOf(const Bitmap& bitmap)
-{
-    const PixelSize size = bitmap.surface().size();
-    return std::uint64_t{sizeof(std::uint32_t)} * static_cast<std::uint64_t>(size.width) *
-           static_cast<std::uint64_t>(size.height);
-}
-
 double within(double value, double lowest, double highest)
 {
     return std::isnan(value) ? 0 : std::clamp(value, lowest, highest);
@@ -162,7 +155,7 @@ ShadowCaster::~ShadowCaster()
 void ShadowCaster::forget()
 {
     for (const Cast& cast : cast_)
-        allCastBytes -= bytesOf(cast.bitmap);
+        allCastBytes -= cast.bitmap.surface().bytes();
     cast_.clear();
 }
 
@@ -219,25 +212,23 @@ std::size_t ShadowCaster::prepare(Node& node, const PaintContext& context)
         const Point corner =
             shadow.inner ? Point{area.x, area.y} : Point{area.x + shiftX / density.x, area.y + shiftY / density.y};
         cast_.push_back({*bitmap, corner, context.bitmapDensity()});
-        allCastBytes += bytesOf(*bitmap);
+        allCastBytes += bitmap->surface().bytes();
     }
     return cast_.size();
 }
 
 std::optional<Bitmap> ShadowCaster::createCast(const PaintContext& context, const Rect& area)
 {
-    std::optional<Bitmap> bitmap = context.createBitmap(area);
-    if (!bitmap)
-        return bitmap;
-    const auto wanted = static_cast<double>(bytesOf(*bitmap));
+    // Judged before any pixels are made, so that a shadow past the budget never takes its full size even for a moment.
+    const Point density = context.bitmapDensity();
+    const double wide = area.width * density.x;
+    const double high = area.height * density.y;
+    const double wanted = static_cast<double>(sizeof(std::uint32_t)) * wide * high;
     const double room = static_cast<double>(budget::SHADOW_BYTES) - static_cast<double>(allCastBytes);
-    if (wanted <= room)
-        return bitmap;
     // Past the budget a shadow gets a pixel or so, whatever its number: only hostile content goes that far.
-    const PixelSize pixels = bitmap->surface().size();
-    const double share = std::max(std::sqrt(std::max(room, 0.0) / wanted), 1.0 / std::max(pixels.width, pixels.height));
-    const Point density = bitmap->density();
-    return Bitmap({area.width, area.height}, {density.x * share, density.y * share});
+    const double share =
+        wanted <= room ? 1 : std::max(std::sqrt(std::max(room, 0.0) / wanted), 1 / std::max(wide, high));
+    return context.createBitmap(area, share);
 }
 
 } // namespace rt

@@ -3,6 +3,7 @@
 #include "runtime/base/Geometry.h"
 #include "runtime/media/TextFormat.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -36,6 +37,11 @@ public:
     virtual std::string encodeJpeg(int quality) const = 0;
 
     Rect area() const { return {0, 0, static_cast<double>(size().width), static_cast<double>(size().height)}; }
+    /// The memory that its pixels take.
+    std::size_t bytes() const
+    {
+        return sizeof(std::uint32_t) * static_cast<std::size_t>(size().width) * static_cast<std::size_t>(size().height);
+    }
 };
 
 /// How a rectangle is filled and outlined.

@@ -15,11 +15,6 @@ constexpr std::size_t IDLE_BUDGET = 2 << 20;
 /// Enough for a sheet whose parts are being cut out in turn with those of another.
 constexpr std::size_t LARGE_IDLE_BUDGET_WHILE_PAINTING = 3 << 19;
 
-std::size_t bytesOf(const Surface& surface)
-{
-    return sizeof(std::uint32_t) * surface.size().width * surface.size().height;
-}
-
 /// The edges of the three stretches into which a border cuts a length.
 std::array<double, 4> cuts(double start, double length, double border)
 {
@@ -115,7 +110,7 @@ void PictureCache::dropIdle(std::size_t smallBudget, std::size_t largeBudget)
     entries_.remove_if([&](const Entry& entry) {
         if (entry.surface.use_count() > 1)
             return false;
-        const std::size_t size = bytesOf(*entry.surface);
+        const std::size_t size = entry.surface->bytes();
         std::size_t& room = size > LARGEST_IDLE_PICTURE ? largeBudget : smallBudget;
         if (entry.image.expired() || size > room)
             return true;
@@ -140,7 +135,7 @@ std::size_t PictureCache::bytes() const
 {
     std::size_t total = 0;
     for (const Entry& entry : entries_)
-        total += bytesOf(*entry.surface);
+        total += entry.surface->bytes();
     return total;
 }
 
