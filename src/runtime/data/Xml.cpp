@@ -12,10 +12,10 @@ void XmlBudget::parse(pugi::xml_document& document, std::string_view xml, std::s
 {
     // Every element, text or other node but the last text begins at or after a "<" of its own.
     const std::uint64_t nodes = static_cast<std::uint64_t>(std::ranges::count(xml, '<')) + 1;
-    const std::string what = xml.size() > budget::XML_BYTES || nodes > budget::XML_NODES
-                                 ? std::string(name)
-                                 : std::string(name) + " and the documents before it";
-    const char* verb = what.size() == name.size() ? "holds" : "hold";
+    // A document that passes a budget by itself is named alone.
+    const bool alone = xml.size() > budget::XML_BYTES || nodes > budget::XML_NODES;
+    const std::string what = alone ? std::string(name) : std::string(name) + " and the documents before it";
+    const char* verb = alone ? "holds" : "hold";
     bytes_ += xml.size();
     nodes_ += nodes;
     if (bytes_ > budget::XML_BYTES)
