@@ -1,109 +1,158 @@
-"""Measures what hostile downloads cost the real program: the peak of its resident memory while the picker of the
-`multi` build is a download in the app storage that is built to take gigabytes, and the packaged copy takes its place.
+"""Measures what hostile inputs from outside the package cost the real program: downloaded modules in the app storage,
+an overlay, a saved store, and the replies of a server of our own on loopback, one kind at a time and all at once.
 
-Usage: hostile.py FOLDER_OF_THE_PROGRAM [MiB]
+Usage: hostile.py FOLDER_OF_THE_PROGRAM [MiB] [NAME...]
 
-Prints one `hostile-NAME-peak-mib` line for each input, and `hostile-none-peak-mib` for the packaged picker alone. A
-program that passes the MiB given (4096 by default) is killed there, and the figure is marked with ">".
+For each input it prints `hostile-NAME-peak-mib`, the peak of the resident memory until the input has been shown or
+refused and some seconds have passed, and `hostile-NAME-rest-cpu-percent`, the share of one core that the program then
+takes while nobody touches it. `hostile-none-*` is the program without any of them. A program that passes the MiB
+given (4096 by default) is killed there, and its figure is marked with ">". Names given choose some of the inputs.
 """
 
-import io
 import re
-import struct
+import socket
 import sys
+import threading
 import time
-import zipfile
-import zlib
+from dataclasses import dataclass, field
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from pathlib import Path
+
+import hostile_inputs as made
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests/program"))
 
 from desktop import Desktop
 
-STORAGE = ".local/share/com.quillfengames.mirebloomfree/storage"
-PICKER = "combopicker.qfm"
-# After the packaged picker has taken the download's place, so that its own pictures count too.
-SETTLE_SECONDS = 3
+APP = ".local/share/com.quillfengames.mirebloomfree"
 PATIENCE_SECONDS = 60
-PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
-HUGE_LENGTH = 0x7FFFFF00
+REST_SECONDS = 3
+PIECE = 1 << 20
 
 
-def chunk(kind, data, length=None):
-    return struct.pack(">I", len(data) if length is None else length) + kind + data + struct.pack(
-        ">I", zlib.crc32(kind + data)
+@dataclass
+class Case:
+    """One input, or several at once, and how the program is started for it."""
+
+    build: str = "multi"
+    storage: dict = field(default_factory=dict)
+    stores: dict = field(default_factory=dict)
+    # What the server lists, for a build that asks it.
+    updates: tuple = ()
+    adverts: int = 0
+    endless_headers: bool = False
+    # What the program prints once it shows its first screen, after which it is given some seconds more.
+    ready: str = r"loading:ads/|Using the packaged"
+    settle_seconds: float = 3
+
+
+def build_descriptor(server, texts):
+    description = "".join(f'<text xml:lang="{key}">{value}</text>' for key, value in texts.items())
+    settings = "".join(
+        f'<setting name="{name}">{server}</setting>' for name in ("gameDataUrl", "advertSelectorUrl")
+    )
+    return (
+        '<application xmlns="urn:mirebloom:application:1"><id>com.quillfengames.mirebloomfree</id>'
+        "<versionNumber>1.0.0</versionNumber><initialWindow><renderMode>cpu</renderMode>"
+        f"<aspectRatio>landscape</aspectRatio></initialWindow><description>{description}</description>"
+        f"<settings>{settings}</settings></application>"
     )
 
 
-def png(before=b"", after=b""):
-    """One grey pixel, with other chunks before and after its image data."""
-    header = chunk(b"IHDR", struct.pack(">IIBBBBB", 1, 1, 8, 0, 0, 0, 0))
-    return PNG_SIGNATURE + header + before + chunk(b"IDAT", zlib.compress(b"\0\x80")) + after + chunk(b"IEND", b"")
+SERVED_BUILD = {"ctx": "googleplay", "mod": "multi", "dup": "true"}
 
 
-def claimed(kind):
-    """A chunk that claims nearly 2 GB, and ends the file after a few bytes of it."""
-    return struct.pack(">I", HUGE_LENGTH) + kind + b"Comment\0"
-
-
-def repeated(text, total):
-    """Yields `text` again and again, in pieces of some MiB, until `total` bytes."""
-    piece = text * ((4 << 20) // len(text))
-    for _ in range(total // len(piece)):
-        yield piece
-
-
-def picker_with(package, replaced):
-    """The packaged picker, with files replaced or added: each a `bytes` or an iterable of pieces."""
-    files = zipfile.ZipFile(package / PICKER)
-    memory = io.BytesIO()
-    with zipfile.ZipFile(memory, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as module:
-        for name in files.namelist():
-            if name not in replaced:
-                module.writestr(name, files.read(name))
-        for name, content in replaced.items():
-            with module.open(name, "w", force_zip64=True) as file:
-                for piece in [content] if isinstance(content, bytes) else content:
-                    file.write(piece)
-    return memory.getvalue()
-
-
-def frames_scene(symbols):
-    rows = "".join(f'<symbol name="s{n}"><frame number="10000"/></symbol>' for n in range(symbols))
-    return f"<scene>{rows}</scene>".encode()
-
-
-def long_text(manifest, bytes):
-    """A root of its own, which shows one wrapped text of so many bytes."""
-    text = f"<text width='1000' height='600' wrap='true' text='{'word ' * (bytes // 5)}'/>"
-    return {
-        "module.xml": manifest.replace(b'root="main"', b'root="long"'),
-        "long.scene.xml": f"<scene><symbol name='long'>{text}</symbol></scene>".encode(),
+def cases(package):
+    picker = (package / made.PICKER).read_bytes()
+    overlay = (package / made.OVERLAY).read_bytes()
+    listed = (12, 47 * made.MiB)
+    # Each is made only when it is measured: some take a while.
+    all_cases = {"none": Case}
+    for name, replaced in made.picker_inputs(picker).items():
+        all_cases[name] = lambda replaced=replaced: Case(storage={made.PICKER: made.module_with(picker, replaced)})
+    all_cases |= {
+        "desktop-alone": lambda: Case(build="desktop", ready="stat=8", settle_seconds=8),
+        "player-alone": lambda: Case(build="player", ready="Game state is:main_menu"),
+        "overlay-of-1000-text-boxes": lambda: Case(
+            build="desktop", storage={made.OVERLAY: made.overlay_with_texts(overlay, 1000)}, ready="stat=8",
+            settle_seconds=8),
+        "store-of-200-mib": lambda: Case(build="player", stores={made.GAME_STORE: made.large_store(200 * made.MiB)},
+                                 ready="Game state is:main_menu"),
+        "update-list-of-large-files": lambda: Case(build="served", updates=listed),
+        "advert-list-of-large-pictures": lambda: Case(build="served", adverts=50),
+        "reply-of-endless-headers": lambda: Case(build="served", endless_headers=True),
+        "everything-at-once": lambda: Case(
+            build="served", updates=listed, adverts=50,
+            storage={made.PICKER: made.module_with(picker, made.everything(picker)),
+                     made.OVERLAY: made.overlay_with_texts(overlay, 1000)},
+            stores={made.GAME_STORE: made.large_store(200 * made.MiB)}),
     }
+    return all_cases
 
 
-def empty_elements(start, end, total):
-    yield start
-    yield from repeated(b"<a/>", total)
-    yield end
+class Server:
+    """Answers the program on loopback as the case says: the list of updates and its files, the list of adverts and
+    their pictures, and an empty reply to everything else."""
 
+    def __init__(self):
+        server = self
 
-def inputs(package):
-    scene = "picker.scene.xml"
-    manifest = zipfile.ZipFile(package / PICKER).read("module.xml").strip()
-    opening = manifest.removesuffix(b"/>") + b">"
-    elements = 180 << 20
-    return {
-        "png-text-before-image": {"hostile.png": png(before=claimed(b"tEXt"))},
-        "png-ztxt-after-image": {"hostile.png": png(after=claimed(b"zTXt"))},
-        "png-itxt-before-image": {"hostile.png": png(before=claimed(b"iTXt"))},
-        "xml-elements-in-a-scene": {scene: empty_elements(b"<scene>", b"</scene>", elements)},
-        "xml-elements-in-the-manifest": {"module.xml": empty_elements(opening, b"</module>", elements)},
-        # Small enough to unpack, but not to parse.
-        "xml-elements-in-a-file-of-12-mib": {scene: empty_elements(b"<scene>", b"</scene>", 12 << 20)},
-        "frames-of-many-symbols": {"frames.scene.xml": frames_scene(4000)},
-        "text-of-4-mb": long_text(manifest, 4_000_000),
-    }
+        class Handler(BaseHTTPRequestHandler):
+            def log_message(self, *arguments):
+                pass
+
+            def do_GET(self):
+                server.answer(self)
+
+        self.case = Case()
+        self._http = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self._http.daemon_threads = True
+        self.address = f"http://127.0.0.1:{self._http.server_address[1]}/"
+        threading.Thread(target=self._http.serve_forever, daemon=True).start()
+
+    def close(self):
+        self._http.shutdown()
+        self._http.server_close()
+
+    def prepare(self, case):
+        self.case = case
+        self.updates, self.files = made.update_list(*case.updates) if case.updates else (b"<files/>", {})
+        self.pictures = {f"{n}.png": made.noise_png(1180, 1180, n) for n in range(case.adverts)}
+
+    def answer(self, request):
+        path = request.path.split("?")[0]
+        try:
+            if path == "/daily_level/skm/" and self.case.endless_headers:
+                self.endless(request)
+            elif path == "/daily_level/skm/":
+                self.send(request, self.updates)
+            elif path.startswith("/daily_level/skm/"):
+                self.send(request, self.files.get(path.rsplit("/", 1)[1], b""))
+            elif path == "/selector/ads/":
+                self.send(request, made.advert_list(self.address, self.case.adverts) if self.case.adverts else b"")
+            elif path.startswith("/adverts/"):
+                self.send(request, self.pictures.get(path.rsplit("/", 1)[1], b""))
+            else:
+                self.send(request, b"")
+        except (BrokenPipeError, ConnectionResetError, socket.timeout):
+            pass
+
+    @staticmethod
+    def send(request, body):
+        request.send_response(200)
+        request.send_header("Content-Length", str(len(body)))
+        request.end_headers()
+        for at in range(0, len(body), PIECE):
+            request.wfile.write(body[at : at + PIECE])
+
+    @staticmethod
+    def endless(request):
+        """Header lines, one after another, that never come to the blank line which would end them."""
+        request.wfile.write(b"HTTP/1.1 200 OK\r\n")
+        line = b"X-Padding: " + b"a" * 1000 + b"\r\n"
+        while True:
+            request.wfile.write(line * 64)
+            time.sleep(0.001)
 
 
 def status(process, kind):
@@ -114,9 +163,25 @@ def status(process, kind):
         return None
 
 
-def peak(desktop, program, cap):
-    """Until the packaged copy has been shown for a while, the program has ended, or it has passed the cap."""
-    process = desktop.start(program, "--build", "multi")
+def processor_seconds(process):
+    try:
+        fields = Path(f"/proc/{process.pid}/stat").read_text().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / 100
+    except FileNotFoundError:
+        return 0
+
+
+def write(path, content):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    with open(path, "wb") as file:
+        for piece in [content] if isinstance(content, bytes) else content:
+            file.write(piece)
+
+
+def measure(desktop, program, build, case, cap):
+    """The peak until the first screen has been shown for a while, or the program has ended or passed the cap; then
+    the processor it takes at rest."""
+    process = desktop.start(program, "--build", build)
     deadline = time.monotonic() + PATIENCE_SECONDS
     settled, highest, killed = None, 0, False
     while process.poll() is None and time.monotonic() < deadline:
@@ -124,32 +189,59 @@ def peak(desktop, program, cap):
         if highest > cap:
             killed = True
             break
-        if settled is None and ("Using the packaged" in desktop.output() or "Game state is:" in desktop.output()):
-            settled = time.monotonic() + SETTLE_SECONDS
+        if settled is None and re.search(case.ready, desktop.output()):
+            settled = time.monotonic() + case.settle_seconds
         if settled and time.monotonic() > settled:
             break
         time.sleep(0.005)
+    before = processor_seconds(process)
+    time.sleep(0 if killed else REST_SECONDS)
+    resting = 100 * (processor_seconds(process) - before) / REST_SECONDS
     highest = max(highest, status(process, "VmHWM") or 0)
     process.kill()
     process.wait()
-    return highest, killed
+    return highest, killed, resting
+
+
+def refusals(output):
+    lines = [line for line in output.splitlines() if "more than" in line or "Using the packaged" in line]
+    return "; ".join(dict.fromkeys(line[:160] for line in lines[:3]))
+
+
+def run(desktop, program, server, name, case, cap):
+    home = desktop.home / APP
+    for folder in ("storage", "stores"):
+        for old in (home / folder).iterdir() if (home / folder).exists() else []:
+            old.unlink()
+    for file, content in case.storage.items():
+        write(home / "storage" / file, content)
+    for file, content in case.stores.items():
+        write(home / "stores" / file, content)
+    server.prepare(case)
+    build = case.build
+    if build == "served":
+        build = str(desktop.home / "served.xml")
+        Path(build).write_text(build_descriptor(server.address, SERVED_BUILD))
+    mib, killed, resting = measure(desktop, program, build, case, cap)
+    print(f"hostile-{name}-peak-mib", (">" if killed else "") + f"{mib:.0f}", flush=True)
+    print(f"hostile-{name}-rest-cpu-percent", f"{resting:.1f}", flush=True)
+    if said := refusals(desktop.output()):
+        print("#", said, flush=True)
 
 
 def main():
     program = Path(sys.argv[1]).resolve() / "mirebloom"
     cap = float(sys.argv[2]) if len(sys.argv) > 2 else 4096
+    chosen = sys.argv[3:]
     package = program.parent.parent / "share/mirebloom/package"
-    with Desktop() as desktop:
-        storage = desktop.home / STORAGE
-        storage.mkdir(parents=True)
-        mib, _ = peak(desktop, program, cap)
-        print("hostile-none-peak-mib", f"{mib:.0f}", flush=True)
-        for name, replaced in inputs(package).items():
-            (storage / PICKER).write_bytes(picker_with(package, replaced))
-            mib, killed = peak(desktop, program, cap)
-            refusal = next((line for line in desktop.output().splitlines() if "Using the packaged" in line), "")
-            print(f"hostile-{name}-peak-mib", (">" if killed else "") + f"{mib:.0f}", flush=True)
-            print(f"# {(storage / PICKER).stat().st_size} bytes; {refusal[:200]}", flush=True)
+    server = Server()
+    try:
+        with Desktop() as desktop:
+            for name, make in cases(package).items():
+                if not chosen or name in chosen:
+                    run(desktop, program, server, name, make(), cap)
+    finally:
+        server.close()
 
 
 if __name__ == "__main__":

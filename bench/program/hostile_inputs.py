@@ -1,0 +1,226 @@
+"""Inputs from outside the package that are made to cost the program far more than real content does. Each is made
+here, in code: a file of the app storage, a saved store, or what a server of our own answers."""
+
+import hashlib
+import io
+import random
+import struct
+import subprocess
+import zipfile
+import zlib
+
+PICKER = "combopicker.qfm"
+OVERLAY = "testingMessage.qfm"
+GAME_STORE = "MirebloomVZLfree.json"
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+HUGE_LENGTH = 0x7FFFFF00
+MiB = 1 << 20
+
+
+# Pictures and sounds
+
+
+def chunk(kind, data, length=None):
+    return struct.pack(">I", len(data) if length is None else length) + kind + data + struct.pack(
+        ">I", zlib.crc32(kind + data)
+    )
+
+
+def png(before=b"", after=b""):
+    """One grey pixel, with other chunks before and after its image data."""
+    header = chunk(b"IHDR", struct.pack(">IIBBBBB", 1, 1, 8, 0, 0, 0, 0))
+    return PNG_SIGNATURE + header + before + chunk(b"IDAT", zlib.compress(b"\0\x80")) + after + chunk(b"IEND", b"")
+
+
+def noise_png(width, height, seed):
+    """Colours that do not compress, so that the file is about as large as its pixels."""
+    rows = random.Random(seed).randbytes(width * 3 * height)
+    lines = b"".join(b"\0" + rows[y * width * 3 : (y + 1) * width * 3] for y in range(height))
+    header = chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+    return PNG_SIGNATURE + header + chunk(b"IDAT", zlib.compress(lines, 1)) + chunk(b"IEND", b"")
+
+
+def striped_png(width, height, seed):
+    """One row of noise again and again: a small file that decodes to a large picture, each seed another."""
+    row = b"\0" + random.Random(seed).randbytes(width * 3)
+    header = chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+    return PNG_SIGNATURE + header + chunk(b"IDAT", zlib.compress(row * height, 9)) + chunk(b"IEND", b"")
+
+
+def claimed(kind):
+    """A chunk that claims nearly 2 GB, and ends the file after a few bytes of it."""
+    return struct.pack(">I", HUGE_LENGTH) + kind + b"Comment\0"
+
+
+def repeated_scans_jpeg(side, scans):
+    """A grey progressive JPEG, encoded by ImageMagick, whose last scan comes again and again."""
+    command = ["convert", "-size", f"{side}x{side}", "xc:gray60", "-colorspace", "Gray", "-interlace", "JPEG", "jpg:-"]
+    encoded = subprocess.run(command, check=True, stdout=subprocess.PIPE).stdout
+    last = encoded.rindex(b"\xff\xda")
+    return encoded[:last] + encoded[last:-2] * scans + b"\xff\xd9"
+
+
+def ogg_crc(data):
+    crc = 0
+    for byte in data:
+        crc ^= byte << 24
+        for _ in range(8):
+            crc = (crc << 1 ^ 0x04C11DB7 if crc & 0x80000000 else crc << 1) & 0xFFFFFFFF
+    return crc
+
+
+def lying_ogg(seconds):
+    """Silence of so many seconds, encoded by SoX, with a copy of its first page in front that claims a rate of
+    4,294,967,295 and whose checksum is wrong: a decoder skips that page, a reader of pages might believe it."""
+    command = ["sox", "-n", "-r", "44100", "-c", "2", "-C", "-1", "-t", "ogg", "-", "trim", "0", str(seconds)]
+    encoded = subprocess.run(command, check=True, stdout=subprocess.PIPE).stdout
+    first = encoded[: encoded.index(b"OggS", 4)]
+    rate_at = first.index(b"\x01vorbis") + 12
+    liar = bytearray(first[:rate_at] + struct.pack("<I", 0xFFFFFFFF) + first[rate_at + 4 :])
+    liar[22:26] = struct.pack("<I", ogg_crc(bytes(liar[:22]) + b"\0\0\0\0" + bytes(liar[26:])) ^ 1)
+    return bytes(liar) + encoded
+
+
+# Modules
+
+
+def repeated(text, total):
+    """Yields `text` again and again, in pieces of some MiB, until `total` bytes."""
+    piece = text * ((4 * MiB) // len(text))
+    for _ in range(total // len(piece)):
+        yield piece
+
+
+def module_with(original, replaced):
+    """A module's bytes: the original's files, with files replaced or added, each `bytes` or an iterable of pieces."""
+    files = zipfile.ZipFile(io.BytesIO(original))
+    memory = io.BytesIO()
+    with zipfile.ZipFile(memory, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as module:
+        for name in files.namelist():
+            if name not in replaced:
+                module.writestr(name, files.read(name))
+        for name, content in replaced.items():
+            with module.open(name, "w", force_zip64=True) as file:
+                for piece in [content] if isinstance(content, bytes) else content:
+                    file.write(piece)
+    return memory.getvalue()
+
+
+def shown_in_picker(picker, body, extra=None):
+    """The picker as it is, with a symbol of this body shown over its main screen, and other files beside it."""
+    scene = zipfile.ZipFile(io.BytesIO(picker)).read("picker.scene.xml").decode()
+    scene = scene.replace('<symbol name="main">', '<symbol name="main"><clip symbol="hostile" pointer="false"/>', 1)
+    return {
+        "picker.scene.xml": scene.encode(),
+        "hostile.scene.xml": f"<scene><symbol name='hostile'>{body}</symbol></scene>".encode(),
+        **(extra or {}),
+    }
+
+
+def empty_elements(start, end, total):
+    yield start
+    yield from repeated(b"<a/>", total)
+    yield end
+
+
+def frames_scene(symbols):
+    rows = "".join(f'<symbol name="s{n}"><frame number="10000"/></symbol>' for n in range(symbols))
+    return f"<scene>{rows}</scene>".encode()
+
+
+def texts(count, text, wrap=False):
+    return f"<text width='1000' height='600' wrap='{str(wrap).lower()}' text='{text}'/>" * count
+
+
+def nested_clips():
+    """Some hundred bytes that unfold into 9,000 swaying texts: each symbol holds ten of the one below."""
+    symbols = ['<symbol name="n0">' + '<text text="x"><sway by="4"/></text>' * 10 + "</symbol>"]
+    symbols += [f'<symbol name="n{level}">' + f'<clip symbol="n{level - 1}"/>' * 10 + "</symbol>" for level in (1, 2)]
+    return "".join(symbols), '<clip symbol="n2"/>' * 9
+
+
+def everything(picker):
+    """What every budget of a module allows at once: window-sized pictures, shadowed shapes, large stored files and
+    many elements."""
+    pictures = {f"hostile/{n}.png": striped_png(1024, 600, n) for n in range(70)}
+    shown = "".join(f"<picture src='hostile/{n}.png'/>" for n in range(70))
+    shapes = "<rect width='1000' height='600' fill='#80ff0000'><shadow blur='30' distance='8'/></rect>" * 16
+    stored = {f"hostile/stored-{n}.bin": random.Random(n).randbytes(15 * MiB) for n in range(3)}
+    many = "<rect width='1' height='1' visible='false'/>" * 90_000
+    return shown_in_picker(picker, shown + shapes, {**pictures, **stored, "many.scene.xml":
+                                                   f"<scene><symbol name='many'>{many}</symbol></scene>".encode()})
+
+
+def picker_inputs(picker):
+    """Downloads in the place of the packaged picker, by name: each a dict of the files replaced or added."""
+    scene = "picker.scene.xml"
+    manifest = zipfile.ZipFile(io.BytesIO(picker)).read("module.xml").strip()
+    opening = manifest.removesuffix(b"/>") + b">"
+    symbols, shown = nested_clips()
+    return {
+        "png-text-before-image": {"hostile.png": png(before=claimed(b"tEXt"))},
+        "png-ztxt-after-image": {"hostile.png": png(after=claimed(b"zTXt"))},
+        "png-itxt-before-image": {"hostile.png": png(before=claimed(b"iTXt"))},
+        "xml-elements-in-a-scene": {scene: empty_elements(b"<scene>", b"</scene>", 180 * MiB)},
+        "xml-elements-in-the-manifest": {"module.xml": empty_elements(opening, b"</module>", 180 * MiB)},
+        # Small enough to unpack, but not to parse.
+        "xml-elements-in-a-file-of-12-mib": {scene: empty_elements(b"<scene>", b"</scene>", 12 * MiB)},
+        "frames-of-many-symbols": {"frames.scene.xml": frames_scene(4000)},
+        "text-of-4-mb": shown_in_picker(picker, texts(1, "word " * 800_000, wrap=True)),
+        "text-boxes": shown_in_picker(picker, texts(1000, "t")),
+        "nested-swaying-clips": shown_in_picker(picker, shown, {"nested.scene.xml":
+                                                                f"<scene>{symbols}</scene>".encode()}),
+        "wrapped-texts-100": shown_in_picker(picker, texts(100, "word " * 800, wrap=True)),
+        "wrapped-texts-1000": shown_in_picker(picker, texts(1000, "word " * 800, wrap=True)),
+        "jpeg-of-repeated-scans": shown_in_picker(
+            picker, "<picture src='hostile.jpg'/>", {"hostile.jpg": repeated_scans_jpeg(2896, 20_000)}),
+        "ogg-with-a-lying-page": shown_in_picker(
+            picker, "", {"sound.scene.xml": b"<scene><sound name='hostile' src='hostile.ogg'/></scene>",
+                         "hostile.ogg": lying_ogg(600)}),
+        "everything-a-module-may-hold": everything(picker),
+    }
+
+
+def overlay_with_texts(overlay, count):
+    """The testing message's overlay, shown on the main menu, with so many texts in large boxes."""
+    items = "".join(
+        f"<item type='static' medium='text' text='t' x='0' y='0' width='1000' height='600' fontsize='20'/>"
+        for _ in range(count)
+    )
+    description = (
+        "<promotion><config visibleOn='main_menu' width='1024' height='600'/>"
+        f"<menu id='root'>{items}</menu></promotion>"
+    )
+    return module_with(overlay, {"testingMessage.xml": description.encode()})
+
+
+def large_store(total):
+    """A saved store that is valid JSON, of one long text."""
+    yield b'{"hostile":"'
+    yield from repeated(b"a", total)
+    yield b'"}'
+
+
+# What a server of our own answers
+
+
+def file_bytes(number, size):
+    """The content of a listed file: the same MiB of noise again and again, so that it costs nothing to make."""
+    block = random.Random(number).randbytes(MiB)
+    return (block * (size // MiB + 1))[:size]
+
+
+def update_list(count, size):
+    """A list of large files, and their contents by name."""
+    files = {f"hostile-{n}.bin": file_bytes(n, size) for n in range(count)}
+    rows = "".join(
+        f'<file name="{name}" md5="{hashlib.md5(content).hexdigest()}" size="{size}"/>' for name, content in files.items()
+    )
+    return f"<files>{rows}</files>".encode(), files
+
+
+def advert_list(server, count):
+    rows = "".join(
+        f'<advert id="{n}" imageUrl="{server}adverts/{n}.png" link="https://store.example/{n}"/>' for n in range(count)
+    )
+    return f"<adverts>{rows}</adverts>".encode()
