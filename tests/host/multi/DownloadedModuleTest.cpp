@@ -169,7 +169,7 @@ TEST_F(DownloadedModule, AHostilePickerIsRefusedByItsBudgetsBeforeItCostsMemory)
         {with({{"hostile.png", test::onePixelPng({}, test::claimedPngChunk("zTXt"))}}),
          "hostile.png: the zTXt chunk runs past the end of the file"},
         {with({{"hostile.jpg", test::progressiveJpeg(2800, 2800)}}),
-         "hostile.jpg: the picture, in several scans, keeps more than 32 MiB of coefficients"},
+         "hostile.jpg: the picture, in several scans, keeps more than 12 MiB of coefficients"},
         {with({{"a.scene.xml", "<scene>" + test::emptyElements(100'000) + "</scene>"}}),
          "a.scene.xml holds more than 100,000 XML nodes"},
         {with({{"a.scene.xml", "<scene><symbol name='a'>" + test::emptyElements(50'000) + "</symbol></scene>"},

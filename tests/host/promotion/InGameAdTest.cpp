@@ -152,7 +152,7 @@ TEST_F(HouseAdverts, APictureThatCannotOrMayNotBeHadLeavesItsAdvertEmpty)
         game().send("qfShowNextAd");
     }
     EXPECT_EQ(shownWidth(), 300);
-    EXPECT_THAT(debugLog, Contains("can't smooth ad").Times(2)) << "two have come, but are no pictures";
+    EXPECT_THAT(debugLog, Contains(StartsWith("can't smooth ad: ")).Times(2)) << "two have come, but are no pictures";
     EXPECT_THAT(debugLog, Contains(StartsWith("could not load ad picture:")).Times(bad.size() - 2));
 }
 
