@@ -85,9 +85,8 @@ void Advert::onImage(const rt::Reply& reply)
     removeChildren();
     if (!reply.ok())
         textDebug("could not load ad picture:" + imageUrl + ": " + reply.error);
-    else if (const auto failure = failureOf([&] {
-                 add<rt::Picture>(rt::Image::fromBytes(keptOnDisk(reply.body)))->setScale(pictureScale());
-             }))
+    else if (const auto failure = failureOf(
+                 [&] { add<rt::Picture>(rt::Image::fromBytes(keptOnDisk(reply.body)))->setScale(pictureScale()); }))
         textDebug("can't smooth ad: " + *failure);
 }
 
