@@ -55,6 +55,9 @@ inline constexpr std::uint64_t JPEG_COEFFICIENT_BYTES = 12 * MiB;
 /// picture in the usual script, and 24 for one in CMYK: over twice that. At `JPEG_COEFFICIENT_BYTES` a scan takes
 /// some 6 ms.
 inline constexpr std::uint64_t JPEG_SCANS = 64;
+/// Adverts of a list, each of which loads its picture at once and keeps it on the disk until it is shown. The packaged
+/// lists have one each; this allows a list that changes its advert every minute for most of an hour.
+inline constexpr std::uint64_t ADVERTS = 50;
 /// Pixels of one surface: a window of 5120 x 2880 and some. 64 MiB.
 inline constexpr std::uint64_t SURFACE_PIXELS = 4096 * 4096;
 /// All pictures that are shown at once, decoded at their size on the screen. A screen of the game covers its window

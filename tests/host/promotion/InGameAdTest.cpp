@@ -88,6 +88,7 @@ TEST_F(HouseAdverts, OnlyTheStartOfAnEndlessListIsLoaded)
     server.reply(SELECTOR, "<adverts>" + rows + "</adverts>");
     showAd();
     EXPECT_THAT(server.requests("poster"), SizeIs(50));
+    EXPECT_THAT(consoleLines, Contains("the list has more than 50 adverts: the rest are left out"));
 }
 
 std::size_t heapBytes()
