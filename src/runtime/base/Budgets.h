@@ -35,7 +35,7 @@ inline constexpr std::uint64_t FRAMES = 10'000;
 inline constexpr std::uint64_t JSON_VALUES = 100'000;
 
 /// Decoding one picture holds, at most: its file, which is filtered where it lies; the coefficients of a JPEG in
-/// several scans; and its pixels. These three add up to 32 MiB, for a JPEG as for a PNG.
+/// several scans; and its pixels. Those add up to 32 MiB at most: 4 + 12 + 16 for a JPEG, 4 + 20 for a grey PNG.
 ///
 /// A picture's file. The largest real one, the title, has 477 KB: eight times. An advert's picture is a reply, and no
 /// longer.
@@ -52,8 +52,8 @@ inline constexpr std::uint64_t PICTURE_SIDE = 8192;
 /// 7.4 MiB, and one of `PICTURE_PIXELS` 12 MiB, which this allows.
 inline constexpr std::uint64_t JPEG_COEFFICIENT_BYTES = 12 * MiB;
 /// Scans of a JPEG, each of which passes over all the coefficients of its components. Encoders write 10 for a colour
-/// picture in the usual script, and 24 for one in CMYK: over twice that. At `JPEG_COEFFICIENT_BYTES` a scan takes
-/// some 6 ms.
+/// picture in the usual script, and 24 for one in CMYK: over twice that. So many scans of a picture that keeps
+/// `JPEG_COEFFICIENT_BYTES` take a quarter of a second to decode.
 inline constexpr std::uint64_t JPEG_SCANS = 64;
 /// Adverts of a list, each of which loads its picture at once and keeps it on the disk until it is shown. The packaged
 /// lists have one each; this allows a list that changes its advert every minute for most of an hour.
