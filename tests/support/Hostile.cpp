@@ -1,5 +1,8 @@
 #include "support/Hostile.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
 #include <zlib.h>
 
 namespace test {
@@ -57,6 +60,50 @@ std::string progressiveJpeg(int width, int height)
         frame += std::string{component, 0x11, 0};
     const std::string scan = "\xFF\xDA" + bigEndian(8, 2) + std::string{1, 1, 0, 0, 0, 0} + '\0';
     return "\xFF\xD8" + frame + scan + "\xFF\xD9";
+}
+
+std::string repeatedScanJpeg(int side, int scans)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(image);
+    const std::string jpeg = buffer.data().toStdString();
+    constexpr std::string_view SCAN = "\xFF\xDA";
+    const std::size_t end = jpeg.rfind("\xFF\xD9");
+    const std::size_t last = jpeg.rfind(SCAN);
+    std::string repeated = jpeg.substr(0, end);
+    for (std::size_t at = jpeg.find(SCAN); at != std::string::npos; at = jpeg.find(SCAN, at + 2))
+        --scans;
+    for (; scans > 0; --scans)
+        repeated += jpeg.substr(last, end - last);
+    return repeated + "\xFF\xD9";
+}
+
+std::string pngHeaderOnly(int width, int height, int depth)
+{
+    const std::string header =
+        bigEndian(width, 4) + bigEndian(height, 4) + static_cast<char>(depth) + '\x06' + std::string(3, '\0');
+    return std::string("\x89PNG\r\n\x1A\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", deflated({'\0'})) +
+           pngChunk("IEND", "");
+}
+
+std::string storedPng(int width, int height)
+{
+    std::string rows;
+    for (int row = 0; row < height; ++row)
+        rows += '\0' + std::string(3 * static_cast<std::size_t>(width), '\x80');
+    uLongf size = compressBound(rows.size());
+    std::string stored(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(stored.data()), &size, reinterpret_cast<const Bytef*>(rows.data()), rows.size(),
+              Z_NO_COMPRESSION);
+    stored.resize(size);
+    const std::string header = bigEndian(width, 4) + bigEndian(height, 4) + std::string{8, 2, 0, 0, 0};
+    return std::string("\x89PNG\r\n\x1A\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", stored) +
+           pngChunk("IEND", "");
 }
 
 std::string longOgg(double seconds)

@@ -15,6 +15,13 @@ std::string claimedPngChunk(const std::string& type);
 std::string onePixelPng(const std::string& before = {}, const std::string& after = {});
 /// The frame of a progressive JPEG of this size, in three full-sized components, with one empty scan.
 std::string progressiveJpeg(int width, int height);
+/// A real progressive JPEG of one grey, square, whose last scan is repeated until it has `scans`. Each of them makes
+/// the decoder pass over all the picture's coefficients, and a small one gives a file of some 20 bytes a scan.
+std::string repeatedScanJpeg(int side, int scans);
+/// A PNG whose header says this size and depth, and whose image data is one empty row: enough to be inspected.
+std::string pngHeaderOnly(int width, int height, int depth);
+/// A real PNG of one colour, stored without compression: three bytes a pixel, a large file of a plain picture.
+std::string storedPng(int width, int height);
 /// An Ogg Vorbis stream of empty packets, which may last this long, give or take a second.
 std::string longOgg(double seconds);
 /// `count` elements `<a/>`.

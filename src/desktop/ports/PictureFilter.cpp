@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace desktop {
@@ -25,9 +26,6 @@ constexpr unsigned char JPEG_JFIF = 0xE0;
 constexpr unsigned char JPEG_ADOBE = 0xEE;
 /// Of a block's 64 coefficients, each of two bytes.
 constexpr std::uint64_t JPEG_BLOCK_BYTES = 128;
-/// A progressive picture keeps all its coefficients until the last scan: the real ones, of 2048 x 1200 in 4:2:0, would
-/// take 7.4 MiB. Four times that.
-constexpr std::uint64_t JPEG_COEFFICIENT_BYTES = 32 * rt::budget::MiB;
 
 [[noreturn]] void fail(const std::string& reason)
 {
@@ -101,38 +99,64 @@ std::size_t endOfScan(std::string_view bytes, std::size_t at)
     return bytes.size();
 }
 
+/// The parts of a file that are kept, each moved toward its start, behind those kept before it. A part is never kept
+/// before the parts that come ahead of it, so it only ever moves over bytes that have been read.
+class Kept
+{
+public:
+    explicit Kept(std::string& bytes) : bytes_(bytes) {}
+
+    void append(std::size_t at, std::size_t count)
+    {
+        std::memmove(bytes_.data() + end_, bytes_.data() + at, count);
+        end_ += count;
+    }
+
+    std::string take()
+    {
+        bytes_.resize(end_);
+        return std::move(bytes_);
+    }
+
+private:
+    std::string& bytes_;
+    std::size_t end_ = 0;
+};
+
 } // namespace
 
-std::string drawablePng(std::string_view bytes)
+std::string drawablePng(std::string bytes)
 {
     if (!bytes.starts_with(PNG_SIGNATURE))
         fail("not a PNG picture");
-    std::string kept(PNG_SIGNATURE);
+    Kept kept(bytes);
+    kept.append(0, PNG_SIGNATURE.size());
     for (std::size_t at = PNG_SIGNATURE.size();;) {
         if (bytes.size() - at < PNG_FRAME)
             fail("the picture is cut short");
         const std::uint64_t length = bigEndian(bytes, at, 4);
-        const std::string_view type = bytes.substr(at + 4, 4);
+        const std::string type = bytes.substr(at + 4, 4);
         if (length > bytes.size() - at - PNG_FRAME)
             fail(chunkName(type) + " runs past the end of the file");
         if (at == PNG_SIGNATURE.size() && type != "IHDR")
             fail("the picture does not begin with its header");
         if (std::ranges::find(PNG_KEPT, type) != PNG_KEPT.end())
-            kept.append(bytes.substr(at, PNG_FRAME + length));
+            kept.append(at, PNG_FRAME + length);
         at += PNG_FRAME + length;
         if (type == "IEND")
-            return kept;
+            return kept.take();
     }
 }
 
-std::string drawableJpeg(std::string_view bytes)
+std::string drawableJpeg(std::string bytes)
 {
     if (bytes.size() < 2 || bigEndian(bytes, 0, 2) != (0xFF00U | JPEG_START))
         fail("not a JPEG picture");
-    std::string kept(bytes.substr(0, 2));
+    Kept kept(bytes);
+    kept.append(0, 2);
     std::uint64_t coefficients = 0;
     bool progressive = false;
-    int scans = 0;
+    std::uint64_t scans = 0;
     for (std::size_t at = 2;;) {
         if (bytes.size() - at < 2)
             fail("the picture is cut short");
@@ -144,7 +168,7 @@ std::string drawableJpeg(std::string_view bytes)
             continue;
         }
         if (marker == JPEG_END) {
-            kept.append(bytes.substr(at, 2));
+            kept.append(at, 2);
             break;
         }
         if (bytes.size() - at < 4)
@@ -152,26 +176,26 @@ std::string drawableJpeg(std::string_view bytes)
         const std::size_t length = bigEndian(bytes, at + 2, 2);
         if (length < 2 || length > bytes.size() - at - 2)
             fail("a segment runs past the end of the file");
-        const std::string_view segment = bytes.substr(at, 2 + length);
         if (isFrameHeader(marker)) {
-            coefficients = coefficientBytes(segment);
+            coefficients = coefficientBytes(std::string_view(bytes).substr(at, 2 + length));
             progressive = isProgressive(marker);
         }
         const bool metadata = marker == JPEG_COMMENT || (marker > JPEG_JFIF && marker <= 0xEF && marker != JPEG_ADOBE);
         if (!metadata)
-            kept.append(segment);
-        at += segment.size();
+            kept.append(at, 2 + length);
+        at += 2 + length;
         if (marker == JPEG_SCAN) {
-            ++scans;
+            if (++scans > rt::budget::JPEG_SCANS)
+                rt::budget::overBudget("the picture", "has", rt::budget::JPEG_SCANS, "scans");
             const std::size_t end = endOfScan(bytes, at);
-            kept.append(bytes.substr(at, end - at));
+            kept.append(at, end - at);
             at = end;
         }
     }
-    if ((progressive || scans > 1) && coefficients > JPEG_COEFFICIENT_BYTES)
-        rt::budget::overBudget("the picture, in several scans,", "keeps", JPEG_COEFFICIENT_BYTES,
+    if ((progressive || scans > 1) && coefficients > rt::budget::JPEG_COEFFICIENT_BYTES)
+        rt::budget::overBudget("the picture, in several scans,", "keeps", rt::budget::JPEG_COEFFICIENT_BYTES,
                                "bytes of coefficients");
-    return kept;
+    return kept.take();
 }
 
 } // namespace desktop

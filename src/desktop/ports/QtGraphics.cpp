@@ -20,17 +20,28 @@ constexpr std::string_view JPEG_END = "\xFF\xD9";
 constexpr std::string_view PNG_DOUBLE_DENSITY{"pHYs\0\0\x1D\x87", 8};
 constexpr std::string_view JFIF_DOUBLE_DENSITY{"\x01\0\xC0", 3};
 constexpr std::size_t JFIF_DENSITY_AT = 13;
+/// In the header, which the filter has found first: after the signature, the chunk's frame, the width and the height.
+constexpr std::size_t PNG_DEPTH_AT = 24;
+
+static_assert(rt::budget::PICTURE_SIDE <= rt::MAX_SURFACE_SIDE, "a picture is decoded into one surface");
+
+void checkFileSize(std::string_view bytes)
+{
+    if (bytes.size() > rt::budget::PICTURE_FILE_BYTES)
+        rt::budget::overBudget("the picture", "holds", rt::budget::PICTURE_FILE_BYTES, "bytes");
+}
 
 /// Reads PNG and JPEG alone, so that no outside file reaches any other of Qt's decoders, and only what they need of
 /// those.
 class PictureReader
 {
 public:
-    explicit PictureReader(std::string_view bytes) : isJpeg(bytes.starts_with(JPEG_START))
+    explicit PictureReader(std::string bytes) : isJpeg(bytes.starts_with(JPEG_START))
     {
         if (!isJpeg && !bytes.starts_with(PNG_START))
             throw std::runtime_error("not a PNG or JPEG picture");
-        drawable_ = isJpeg ? drawableJpeg(bytes) : drawablePng(bytes);
+        checkFileSize(bytes);
+        drawable_ = isJpeg ? drawableJpeg(std::move(bytes)) : drawablePng(std::move(bytes));
         buffer_.setData(QByteArray::fromRawData(drawable_.data(), static_cast<qsizetype>(drawable_.size())));
         reader_.setDevice(&buffer_);
         reader_.setFormat(isJpeg ? "jpeg" : "png");
@@ -66,6 +77,12 @@ bool hasDoubleDensity(std::string_view bytes)
     return bytes.substr(0, bytes.find("IDAT")).find(PNG_DOUBLE_DENSITY) != bytes.npos;
 }
 
+/// Qt decodes a PNG of 16 bits a channel at that depth before it is converted to the surface's 8 bits.
+bool hasDeepChannels(std::string_view bytes)
+{
+    return bytes.starts_with(PNG_START) && bytes.size() > PNG_DEPTH_AT && bytes[PNG_DEPTH_AT] == 16;
+}
+
 } // namespace
 
 std::unique_ptr<rt::Surface> QtGraphics::createSurface(rt::PixelSize size)
@@ -77,28 +94,33 @@ std::unique_ptr<rt::Surface> QtGraphics::createSurface(rt::PixelSize size)
 
 rt::PictureInfo QtGraphics::inspectPicture(std::string_view bytes)
 {
-    const QSize size = PictureReader(bytes).size();
+    checkFileSize(bytes);
+    const QSize size = PictureReader(std::string(bytes)).size();
     if (size.isEmpty())
         throw std::runtime_error("the picture cannot be decoded");
-    if (std::max(size.width(), size.height()) > rt::MAX_SURFACE_SIDE)
-        throw std::runtime_error("the picture is absurdly large");
-    if (static_cast<std::uint64_t>(size.width()) * size.height() > rt::budget::PICTURE_PIXELS)
+    if (static_cast<std::uint64_t>(std::max(size.width(), size.height())) > rt::budget::PICTURE_SIDE)
+        rt::budget::overBudget("the picture", "has a side of", rt::budget::PICTURE_SIDE, "pixels");
+    const std::uint64_t pixels = static_cast<std::uint64_t>(size.width()) * static_cast<std::uint64_t>(size.height());
+    if (pixels > rt::budget::PICTURE_PIXELS)
         rt::budget::overBudget("the picture", "has", rt::budget::PICTURE_PIXELS, "pixels");
+    if (hasDeepChannels(bytes) && pixels > rt::budget::DEEP_PICTURE_PIXELS)
+        rt::budget::overBudget("the picture, of 16 bits a channel,", "has", rt::budget::DEEP_PICTURE_PIXELS, "pixels");
     return {{size.width(), size.height()}, hasDoubleDensity(bytes) ? 2 : 1};
 }
 
-void QtGraphics::checkPicture(std::string_view bytes)
+void QtGraphics::checkPicture(std::string bytes)
 {
-    PictureReader reader(bytes);
     // The decoder would fill what is missing with grey.
-    if (reader.isJpeg && bytes.find(JPEG_END, bytes.rfind(JPEG_SCAN)) == bytes.npos)
+    const bool cutShort = bytes.starts_with(JPEG_START) && bytes.find(JPEG_END, bytes.rfind(JPEG_SCAN)) == bytes.npos;
+    PictureReader reader(std::move(bytes));
+    if (cutShort)
         throw std::runtime_error("the picture is cut short");
     reader.read((reader.size() / 8).expandedTo({1, 1}));
 }
 
-std::unique_ptr<rt::Surface> QtGraphics::decodePicture(std::string_view bytes, rt::PixelSize size)
+std::unique_ptr<rt::Surface> QtGraphics::decodePicture(std::string bytes, rt::PixelSize size)
 {
-    auto surface = std::make_unique<QtSurface>(PictureReader(bytes).read({size.width, size.height}));
+    auto surface = std::make_unique<QtSurface>(PictureReader(std::move(bytes)).read({size.width, size.height}));
     if (surface->size() == size)
         return surface;
     return surface->resampled(surface->area(), size);

@@ -8,12 +8,44 @@
 #include "runtime/display/Picture.h"
 #include "runtime/net/Fetch.h"
 #include "runtime/net/Url.h"
+#include "runtime/storage/Folder.h"
+
+#include <stdexcept>
+#include <unistd.h>
 
 namespace host {
 
 namespace {
 
 constexpr double MAX_PICTURE_SCALE = 100;
+
+/// Keeps the bytes in a file of the app storage that has no name, so that an advert waiting to be shown holds nothing
+/// of its picture in memory, whatever the list's length and the pictures' size. The file goes with the last copy of
+/// the blob, and with the program.
+rt::Blob keptOnDisk(const std::string& bytes)
+{
+    const std::filesystem::path folder = rt::appStorage().path();
+    std::filesystem::create_directories(folder);
+    std::string name = (folder / "advert-XXXXXX").string();
+    const int descriptor = mkstemp(name.data());
+    if (descriptor < 0)
+        throw std::runtime_error("the picture cannot be kept on the disk");
+    unlink(name.c_str());
+    std::FILE* const opened = fdopen(descriptor, "w+b");
+    if (!opened) {
+        close(descriptor);
+        throw std::runtime_error("the picture cannot be kept on the disk");
+    }
+    const std::shared_ptr<std::FILE> file(opened, [](std::FILE* open) { std::fclose(open); });
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() || std::fflush(file.get()) != 0)
+        throw std::runtime_error("the picture cannot be kept on the disk");
+    return rt::Blob([file, size = bytes.size()] {
+        std::string read(size, '\0');
+        if (std::fseek(file.get(), 0, SEEK_SET) != 0 || std::fread(read.data(), 1, size, file.get()) != size)
+            throw std::runtime_error("the picture kept on the disk cannot be read back");
+        return read;
+    });
+}
 
 double pictureScale()
 {
@@ -53,9 +85,9 @@ void Advert::onImage(const rt::Reply& reply)
     removeChildren();
     if (!reply.ok())
         textDebug("could not load ad picture:" + imageUrl + ": " + reply.error);
-    else
-        guarded("can't smooth ad",
-                [&] { add<rt::Picture>(rt::Image::fromBytes(reply.body))->setScale(pictureScale()); });
+    else if (const auto failure = failureOf(
+                 [&] { add<rt::Picture>(rt::Image::fromBytes(keptOnDisk(reply.body)))->setScale(pictureScale()); }))
+        textDebug("can't smooth ad: " + *failure);
 }
 
 AdvertRotator::AdvertRotator(const std::vector<AdvertRow>& rows, IURLHandler& urlHandler, const std::string& gameId)

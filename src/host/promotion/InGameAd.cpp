@@ -3,6 +3,7 @@
 #include "host/core/WrapperSlots.h"
 #include "host/services/QFGameDataAPI.h"
 #include "host/ui/Screen.h"
+#include "runtime/base/Budgets.h"
 #include "runtime/base/Text.h"
 #include "runtime/data/Xml.h"
 #include "runtime/net/Fetch.h"
@@ -14,20 +15,21 @@ namespace {
 
 /// Just above the game, so that everything else of the host covers it.
 constexpr std::size_t LAYER = 1;
-/// Every advert loads its picture at once, so the length of a list must not be the sender's choice.
-constexpr std::size_t MAX_ADVERTS = 50;
-
-/// Throws `std::runtime_error` when the text is no XML or is too large. An empty reply is a list without rows.
-std::vector<AdvertRow> parseList(const std::string& xml)
+/// Throws `std::runtime_error` when the text is no XML or is too large. An empty reply is a list without rows. Every
+/// advert loads its picture at once, so the length of a list is not the sender's choice: the rows past the budget are
+/// left out, with the line.
+std::vector<AdvertRow> parseList(const std::string& xml, const Log& log)
 {
     pugi::xml_document document;
     if (!rt::trimmed(xml).empty())
         rt::parseXml(document, xml, "the list of adverts");
     std::vector<AdvertRow> rows;
     for (const pugi::xml_node row : document.document_element().children("advert")) {
-        rows.push_back({row.attribute("id").value(), row.attribute("imageUrl").value(), row.attribute("link").value()});
-        if (rows.size() == MAX_ADVERTS)
+        if (rows.size() == rt::budget::ADVERTS) {
+            log(rt::budget::exceeded("the list", "has", rt::budget::ADVERTS, "adverts") + ": the rest are left out");
             break;
+        }
+        rows.push_back({row.attribute("id").value(), row.attribute("imageUrl").value(), row.attribute("link").value()});
     }
     return rows;
 }
@@ -78,7 +80,7 @@ void InGameAd::onList(const std::string& xml)
 {
     log("Ad Loaded successfully.");
     try {
-        adverts = parseList(xml);
+        adverts = parseList(xml, log);
     } catch (const std::runtime_error& error) {
         log(std::string("[ERROR] the list of adverts is malformed: ") + error.what(), Log::ERROR_LEVEL);
         return;

@@ -34,8 +34,30 @@ inline constexpr std::uint64_t FRAMES = 10'000;
 /// Values of one JSON text. The game's store holds about 2,000: fifty times. Each costs some hundred bytes.
 inline constexpr std::uint64_t JSON_VALUES = 100'000;
 
-/// Pixels of a picture. The largest, the picker's letter, has 1.3 million: six times, 32 MiB decoded.
-inline constexpr std::uint64_t PICTURE_PIXELS = 8 << 20;
+/// Decoding one picture holds, at most: its file, which is filtered where it lies; the coefficients of a JPEG in
+/// several scans; and its pixels. Those add up to 32 MiB at most: 4 + 12 + 16 for a JPEG, 4 + 20 for a grey PNG.
+///
+/// A picture's file. The largest real one, the title, has 477 KB: eight times. An advert's picture is a reply, and no
+/// longer.
+inline constexpr std::uint64_t PICTURE_FILE_BYTES = 4 * MiB;
+/// Pixels of a picture. The largest real ones, the backgrounds, have 2048 x 1200, 2.5 million: 1.7 times. Decoded, a
+/// picture takes 16 MiB of them, and a grey or palette one 20 MiB while it is converted to colour.
+inline constexpr std::uint64_t PICTURE_PIXELS = 2048 * 2048;
+/// A PNG of 16 bits a channel is decoded at 8 bytes a pixel and then converted, 12 bytes a pixel in all. Real ones
+/// have 8 bits: this is a quarter of the pixels, 12 MiB.
+inline constexpr std::uint64_t DEEP_PICTURE_PIXELS = PICTURE_PIXELS / 4;
+/// The longest side of a picture: the backgrounds' is 2048, four times.
+inline constexpr std::uint64_t PICTURE_SIDE = 8192;
+/// A JPEG in several scans keeps all its coefficients until the last: a real one of 2048 x 1200 in 4:2:0 would take
+/// 7.4 MiB, and one of `PICTURE_PIXELS` 12 MiB, which this allows.
+inline constexpr std::uint64_t JPEG_COEFFICIENT_BYTES = 12 * MiB;
+/// Scans of a JPEG, each of which passes over all the coefficients of its components. Encoders write 10 for a colour
+/// picture in the usual script, and 24 for one in CMYK: over twice that. So many scans of a picture that keeps
+/// `JPEG_COEFFICIENT_BYTES` take a quarter of a second to decode.
+inline constexpr std::uint64_t JPEG_SCANS = 64;
+/// Adverts of a list, each of which loads its picture at once and keeps it on the disk until it is shown. The packaged
+/// lists have one each; this allows a list that changes its advert every minute for most of an hour.
+inline constexpr std::uint64_t ADVERTS = 50;
 /// Pixels of one surface: a window of 5120 x 2880 and some. 64 MiB.
 inline constexpr std::uint64_t SURFACE_PIXELS = 4096 * 4096;
 /// All pictures that are shown at once, decoded at their size on the screen. A screen of the game covers its window

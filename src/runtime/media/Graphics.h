@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -114,9 +115,10 @@ public:
     /// Throws, with the reason, unless the bytes begin as a PNG or JPEG picture of a sane size.
     virtual PictureInfo inspectPicture(std::string_view bytes) = 0;
     /// Throws, with the reason, unless a picture that has passed `inspectPicture` is whole. As slow as decoding it.
-    virtual void checkPicture(std::string_view bytes) = 0;
+    /// This and decoding take the bytes, which they change, so that no other copy of the file is made.
+    virtual void checkPicture(std::string bytes) = 0;
     /// Decodes a picture that has passed `inspectPicture`, at any size. Throws when it is damaged.
-    virtual std::unique_ptr<Surface> decodePicture(std::string_view bytes, PixelSize size) = 0;
+    virtual std::unique_ptr<Surface> decodePicture(std::string bytes, PixelSize size) = 0;
 
     /// Aligns each line within `width`, and with `wrap` breaks it there. The first run gives alignment and leading.
     virtual std::unique_ptr<TextLayout> layOut(std::span<const TextRun> runs, double width, bool wrap) = 0;

@@ -9,10 +9,10 @@ namespace rt {
 std::shared_ptr<const Image> Image::fromBytes(Blob bytes, Check check)
 {
     auto image = std::make_shared<Image>();
-    const std::string encoded = bytes.read();
+    std::string encoded = bytes.read();
     image->info_ = graphics().inspectPicture(encoded);
     if (check == Check::Whole)
-        graphics().checkPicture(encoded);
+        graphics().checkPicture(std::move(encoded));
     image->bytes_ = std::move(bytes);
     return image;
 }

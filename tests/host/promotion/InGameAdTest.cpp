@@ -1,6 +1,13 @@
 #include "host/promotion/InGameAd.h"
 #include "OverlayFixture.h"
 #include "host/core/FileStorage.h"
+#include "support/Hostile.h"
+
+#include <malloc.h>
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 
@@ -81,6 +88,37 @@ TEST_F(HouseAdverts, OnlyTheStartOfAnEndlessListIsLoaded)
     server.reply(SELECTOR, "<adverts>" + rows + "</adverts>");
     showAd();
     EXPECT_THAT(server.requests("poster"), SizeIs(50));
+    EXPECT_THAT(consoleLines, Contains("the list has more than 50 adverts: the rest are left out"));
+}
+
+std::size_t heapBytes()
+{
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks + mallinfo2().hblkhd;
+#endif
+}
+
+TEST_F(HouseAdverts, HoldNothingOfTheirPicturesWhileTheyWaitAndStillShowThemAll)
+{
+    start();
+    std::string rows;
+    for (int width = 1000; width < 1010; ++width) {
+        const std::string id = std::to_string(width);
+        server.reply(id, test::storedPng(width, 1000));
+        rows += row(id, server.url(id));
+    }
+    server.reply(SELECTOR, "<adverts>" + rows + "</adverts>");
+    const std::size_t before = heapBytes();
+
+    showAd();
+    EXPECT_LT(heapBytes() - before, 8 << 20) << "each picture has 3 MB, and the one that is shown 4 MB of pixels";
+    for (int width = 1000; width < 1010; ++width) {
+        EXPECT_EQ(shownWidth(), width);
+        game().send("qfShowNextAd");
+    }
+    EXPECT_THAT(debugLog, Not(Contains(StartsWith("can't smooth ad"))));
 }
 
 TEST_F(HouseAdverts, ScaleWithTheStageAndBySetting)
@@ -152,7 +190,7 @@ TEST_F(HouseAdverts, APictureThatCannotOrMayNotBeHadLeavesItsAdvertEmpty)
         game().send("qfShowNextAd");
     }
     EXPECT_EQ(shownWidth(), 300);
-    EXPECT_THAT(debugLog, Contains("can't smooth ad").Times(2)) << "two have come, but are no pictures";
+    EXPECT_THAT(debugLog, Contains(StartsWith("can't smooth ad: ")).Times(2)) << "two have come, but are no pictures";
     EXPECT_THAT(debugLog, Contains(StartsWith("could not load ad picture:")).Times(bad.size() - 2));
 }
 
