@@ -52,6 +52,7 @@ public:
     const std::shared_ptr<Domain>& domain() const { return domain_; }
 
 private:
+    void download(std::string_view address, LoadOptions options);
     void finish(const std::string& address, const std::function<void()>& build);
     void openModule(Archive archive, std::string_view address, LoadOptions options);
     void reportUncaught(const std::exception& error);
