@@ -228,9 +228,8 @@ TEST_F(QtHttpClient, RepliesHeldInMemoryThatDoNotFitTogetherWaitTheirTurn)
     std::vector<rt::Reply> replies;
     std::vector<rt::Subscription> sent;
     for (int request = 0; request < 5; ++request)
-        sent.push_back(client->send({server.url("part")}, [&replies](const rt::Reply& reply) {
-            replies.push_back(reply);
-        }));
+        sent.push_back(
+            client->send({server.url("part")}, [&replies](const rt::Reply& reply) { replies.push_back(reply); }));
 
     waitUntil([&] { return replies.size() == 5; });
 
@@ -253,9 +252,9 @@ TEST_F(QtHttpClient, ADownloadGoesToTheDiskAsItArrivesAndIsKeptOnlyByItsOwner)
     const auto [whole, body] = download("large");
     EXPECT_EQ(whole.error, "");
     EXPECT_EQ(whole.body, "");
-    EXPECT_EQ(body->md5(), QCryptographicHash::hash(QByteArray::fromStdString(large), QCryptographicHash::Md5)
-                               .toHex()
-                               .toStdString());
+    EXPECT_EQ(
+        body->md5(),
+        QCryptographicHash::hash(QByteArray::fromStdString(large), QCryptographicHash::Md5).toHex().toStdString());
     body->file().keepAs("kept/large");
     EXPECT_TRUE(folder.read("kept/large", large.size()) == large);
 

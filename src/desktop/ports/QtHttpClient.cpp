@@ -55,8 +55,8 @@ std::string errorOf(const QNetworkReply& reply)
 
 } // namespace
 
-/// Shares `budget::HELD_REPLIES_BYTES` among the replies that are held in memory. Each takes its part before it is read,
-/// so that all that have their part can end, and those that wait are let in by the order of their asking.
+/// Shares `budget::HELD_REPLIES_BYTES` among the replies that are held in memory. Each takes its part before it is
+/// read, so that all that have their part can end, and those that wait are let in by the order of their asking.
 class QtHttpClient::Room
 {
 public:
@@ -175,7 +175,8 @@ private:
             return true;
         if (!waiting_) {
             const QVariant announced = reply_->header(QNetworkRequest::ContentLengthHeader);
-            const auto bytes = announced.isValid() ? std::min<std::uint64_t>(announced.toULongLong(), largest_) : largest_;
+            const auto bytes =
+                announced.isValid() ? std::min<std::uint64_t>(announced.toULongLong(), largest_) : largest_;
             if (room_.take(*this, bytes))
                 held_ = bytes;
             else
@@ -258,8 +259,7 @@ rt::Subscription QtHttpClient::send(const rt::HttpRequest& request, rt::ReplyHan
             transfers->extract(id);
     };
     Transfer& transfer =
-        transfers_->try_emplace(id, request, *room_, std::move(onReply), std::move(onProgress), drop)
-            .first->second;
+        transfers_->try_emplace(id, request, *room_, std::move(onReply), std::move(onProgress), drop).first->second;
     if (const std::string objection = objectionTo(request); objection.empty())
         transfer.follow(start(network(), request));
     else

@@ -42,7 +42,8 @@ void DailyLevelFileLoader::startDownload(const std::string& address, std::string
     // The query keeps any cache on the way from answering.
     remotePath = address + "?" + rt::formatNumber(rt::random());
     localFile = std::move(file);
-    if (const auto failure = failureOf([&] { body_ = std::make_shared<rt::Download>(FileStorage::getStorageDirectory()); })) {
+    if (const auto failure =
+            failureOf([&] { body_ = std::make_shared<rt::Download>(FileStorage::getStorageDirectory()); })) {
         end(failure);
         return;
     }

@@ -88,7 +88,9 @@ private:
 
 Archive::Archive(std::string zip) : Archive(std::make_shared<Zip>(std::move(zip)), false) {}
 
-Archive::Archive(Folder::Stream file, bool isOfPackage) : Archive(std::make_shared<Zip>(std::move(file)), isOfPackage) {}
+Archive::Archive(Folder::Stream file, bool isOfPackage) : Archive(std::make_shared<Zip>(std::move(file)), isOfPackage)
+{
+}
 
 Archive::Archive(const std::shared_ptr<Zip>& zip, bool isOfPackage) : isOfPackage_(isOfPackage)
 {

@@ -36,8 +36,7 @@ void Loader::load(std::string_view address, LoadOptions options)
     }
     pending_ = scheduler().after(Milliseconds(0), [this, address = std::string(address), options] {
         finish(address, [&] {
-            openModule(Archive(openFile(address, budget::DOWNLOAD_BYTES), isPackageAddress(address)), address,
-                       options);
+            openModule(Archive(openFile(address, budget::DOWNLOAD_BYTES), isPackageAddress(address)), address, options);
         });
     });
 }
@@ -55,15 +54,14 @@ void Loader::download(std::string_view address, LoadOptions options)
         });
         return;
     }
-    pending_ = http().send(
-        {.url = std::string(address), .largestReply = budget::DOWNLOAD_BYTES, .saveTo = body},
-        [this, address = std::string(address), options, body](const Reply& reply) {
-            finish(address, [&] {
-                if (!reply.ok())
-                    throw std::runtime_error(reply.error);
-                openModule(Archive(body->file().openAndForget()), address, options);
-            });
-        });
+    pending_ = http().send({.url = std::string(address), .largestReply = budget::DOWNLOAD_BYTES, .saveTo = body},
+                           [this, address = std::string(address), options, body](const Reply& reply) {
+                               finish(address, [&] {
+                                   if (!reply.ok())
+                                       throw std::runtime_error(reply.error);
+                                   openModule(Archive(body->file().openAndForget()), address, options);
+                               });
+                           });
 }
 
 void Loader::loadBytes(std::string bytes, std::string_view address, LoadOptions options)
