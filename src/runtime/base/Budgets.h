@@ -24,8 +24,7 @@ inline constexpr std::uint64_t UPDATE_FILES = 500;
 /// Any other reply of a server: a list, JSON, a house advert's picture. Real ones are under 500 KB: eight times.
 inline constexpr std::uint64_t REPLY_BYTES = 4 * MiB;
 
-/// The network's part of the peak, 12 MiB in all: the replies held in memory, the buffers of those in flight, and the
-/// headers of those that are being answered.
+/// The network's part of the peak, 12 MiB in all: the replies held in memory, and the buffers of those in flight.
 ///
 /// Replies held in memory at once, each counted from its headers on at its announced length, or at its budget when it
 /// announces none. Those that do not fit wait, unread, until others are done. Real screens hold under 2 MiB of them.
@@ -33,9 +32,8 @@ inline constexpr std::uint64_t HELD_REPLIES_BYTES = 6 * MiB;
 /// What the network layer may buffer of one reply before it is taken: into memory, or onto the disk as it comes. At
 /// most six replies of a server are answered at once, so a whole content update has under 1 MiB in flight.
 inline constexpr std::uint64_t REPLY_BUFFER_BYTES = 128 << 10;
-/// From a request's sending to the end of its reply's headers. Real servers take under a second, and slow mobile
-/// networks a few. The network layer reads header lines at under 0.5 MiB a second, all replies together, which it holds
-/// until they end: so this bounds their bytes to some 4 MiB, more than any real server sends.
+/// From a request's sending to the end of its reply's headers, past which the reply is abandoned. Real servers take
+/// under a second, and slow mobile networks a few.
 inline constexpr std::uint64_t HEADER_SECONDS = 8;
 
 /// One file of a module, unpacked. The largest, a piece of music, is under 1 MiB: sixteen times.
