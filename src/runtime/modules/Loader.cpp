@@ -49,9 +49,10 @@ void Loader::download(std::string_view address, LoadOptions options)
     try {
         body = std::make_shared<Download>(appStorage());
     } catch (const std::runtime_error& error) {
-        pending_ = scheduler().after(Milliseconds(0), [this, address = std::string(address), reason = error.what()] {
-            finish(address, [&] { throw std::runtime_error(reason); });
-        });
+        pending_ = scheduler().after(Milliseconds(0),
+                                     [this, address = std::string(address), reason = std::string(error.what())] {
+                                         finish(address, [&] { throw std::runtime_error(reason); });
+                                     });
         return;
     }
     pending_ = http().send({.url = std::string(address), .largestReply = budget::DOWNLOAD_BYTES, .saveTo = body},
@@ -62,15 +63,6 @@ void Loader::download(std::string_view address, LoadOptions options)
                                    openModule(Archive(body->file().openAndForget()), address, options);
                                });
                            });
-}
-
-void Loader::loadBytes(std::string bytes, std::string_view address, LoadOptions options)
-{
-    unload();
-    pending_ =
-        scheduler().after(Milliseconds(0), [this, bytes = std::move(bytes), address = std::string(address), options] {
-            finish(address, [&] { openModule(Archive(bytes), address, options); });
-        });
 }
 
 void Loader::loadPicture(std::string_view address)

@@ -39,8 +39,6 @@ public:
 
     /// Loads a module from an address that `fetch` takes.
     void load(std::string_view address, LoadOptions options = {});
-    /// Loads a module from bytes that were read from `address`.
-    void loadBytes(std::string bytes, std::string_view address, LoadOptions options = {});
     /// Loads a PNG or JPEG picture, and nothing else.
     void loadPicture(std::string_view address);
     /// Cancels a load, or unloads what was loaded. Safe from inside the module's own code.
