@@ -16,10 +16,10 @@ constexpr std::uint64_t MiB = 1 << 20;
 /// A download goes to the disk as it arrives, and a module is read from its file, so neither is held whole in memory.
 inline constexpr std::uint64_t DOWNLOAD_BYTES = 48 * MiB;
 /// All files of one content update, on the disk, by their listed sizes; a file listed without one counts as a whole
-/// download. The game, its picker and all overlays pack to 16 MiB: sixteen times.
+/// download. The package's 29 files, all of them replaced, take 20 MiB: over twelve times.
 inline constexpr std::uint64_t UPDATE_BYTES = 256 * MiB;
-/// Files that one content update downloads, all at once; those past it wait for the next start. Real lists name some
-/// twenty: twenty-five times.
+/// Files that one content update downloads, all at once; those past it wait for the next start. The package has 29
+/// files, and a list of levels some more: over ten times.
 inline constexpr std::uint64_t UPDATE_FILES = 500;
 /// Any other reply of a server: a list, JSON, a house advert's picture. Real ones are under 500 KB: eight times.
 inline constexpr std::uint64_t REPLY_BYTES = 4 * MiB;
