@@ -5,15 +5,18 @@
 
 #include <gmock/gmock.h>
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
+#include <QTimer>
 
 namespace {
 
 using namespace testing;
+using namespace std::chrono_literals;
 
 /// An HTTPS server on 127.0.0.1 with a certificate of its own for that address, which nobody trusts unless told to.
 /// Every request gets "secure".
@@ -92,6 +95,41 @@ public:
 
 private:
     QSslConfiguration usual_;
+};
+
+/// A server on 127.0.0.1 that begins every reply and then sends header lines without end, a few at each turn of the
+/// event loop.
+class EndlessHeaders
+{
+public:
+    EndlessHeaders()
+    {
+        QObject::connect(&server_, &QTcpServer::pendingConnectionAvailable, [this] {
+            while (QTcpSocket* connection = server_.nextPendingConnection())
+                answer(connection);
+        });
+        if (!server_.listen(QHostAddress::LocalHost))
+            throw std::runtime_error("no free port on the loopback interface");
+    }
+
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/"; }
+    std::size_t linesSent() const { return lines_; }
+
+private:
+    void answer(QTcpSocket* connection)
+    {
+        connection->setParent(&server_);
+        connection->write("HTTP/1.1 200 OK\r\n");
+        auto* more = new QTimer(connection);
+        QObject::connect(more, &QTimer::timeout, connection, [this, connection] {
+            for (int line = 0; line < 100; ++line, ++lines_)
+                connection->write("X-Filler: " + QByteArray(100, 'a') + "\r\n");
+        });
+        more->start(0);
+    }
+
+    QTcpServer server_;
+    std::size_t lines_ = 0;
 };
 
 struct QtHttpClient : Test, test::RuntimeHarness
@@ -174,9 +212,81 @@ TEST_F(QtHttpClient, AReplyPastItsKindsBudgetFailsAndNoneIsInflated)
     const std::string bomb = test::deflated(std::string(64 << 20, ' '));
     server.respond("bomb", {.body = bomb, .headers = {{"Content-Encoding", "deflate"}}});
 
+    server.reply("larger", std::string(7 << 20, 'x'));
+
     EXPECT_EQ(exchange({server.url("large")}).error, "the reply holds more than 4 MiB");
     EXPECT_TRUE(exchange({.url = server.url("large"), .largestReply = rt::budget::DOWNLOAD_BYTES}).body == large);
+    EXPECT_EQ(exchange({.url = server.url("larger"), .largestReply = rt::budget::DOWNLOAD_BYTES}).error,
+              "the reply holds more than 6 MiB");
     EXPECT_TRUE(exchange({server.url("bomb")}).body == bomb);
+}
+
+TEST_F(QtHttpClient, RepliesHeldInMemoryThatDoNotFitTogetherWaitTheirTurn)
+{
+    const std::string body(3 << 20, 'x');
+    server.reply("part", body);
+    std::vector<rt::Reply> replies;
+    std::vector<rt::Subscription> sent;
+    for (int request = 0; request < 5; ++request)
+        sent.push_back(
+            client->send({server.url("part")}, [&replies](const rt::Reply& reply) { replies.push_back(reply); }));
+
+    waitUntil([&] { return replies.size() == 5; });
+
+    for (const rt::Reply& reply : replies)
+        EXPECT_TRUE(reply.ok() && reply.body == body) << reply.error;
+}
+
+TEST_F(QtHttpClient, ADownloadGoesToTheDiskAsItArrivesAndIsKeptOnlyByItsOwner)
+{
+    const std::string large(20 << 20, 'x');
+    server.reply("large", large);
+    server.respond("cut", {.body = large, .cutShort = true});
+    const rt::Folder folder(dataHome() / "downloads");
+    const auto download = [&](const std::string& path, std::uint64_t largest = rt::budget::DOWNLOAD_BYTES) {
+        auto body = std::make_shared<rt::Download>(folder);
+        const rt::Reply reply = exchange({.url = server.url(path), .largestReply = largest, .saveTo = body});
+        return std::pair(reply, body);
+    };
+
+    const auto [whole, body] = download("large");
+    EXPECT_EQ(whole.error, "");
+    EXPECT_EQ(whole.body, "");
+    EXPECT_EQ(
+        body->md5(),
+        QCryptographicHash::hash(QByteArray::fromStdString(large), QCryptographicHash::Md5).toHex().toStdString());
+    body->file().keepAs("kept/large");
+    EXPECT_TRUE(folder.read("kept/large", large.size()) == large);
+
+    EXPECT_FALSE(download("cut").first.ok());
+    EXPECT_EQ(download("large", 1000).first.error, "the reply holds more than 1,000 bytes");
+    std::vector<std::filesystem::path> left;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+        left.push_back(std::filesystem::relative(entry.path(), folder.path()));
+    EXPECT_THAT(left, UnorderedElementsAre("kept", "kept/large"));
+}
+
+TEST_F(QtHttpClient, AReplyWhoseHeadersDoNotEndInTimeIsAbandoned)
+{
+    std::optional<rt::Reply> reply;
+    const auto send = [&](const std::string& url) {
+        reply.reset();
+        return client->send({url}, [&reply](const rt::Reply& given) { reply = given; });
+    };
+    server.respond("slow", {.body = "late", .held = true});
+    const rt::Subscription slowly = send(server.url("slow"));
+    waitUntil([&] { return !server.requests("slow").empty(); });
+    advance(std::chrono::seconds(rt::budget::HEADER_SECONDS) - 1ms);
+    server.release();
+    waitUntil([&] { return reply.has_value(); });
+    EXPECT_EQ(reply->body, "late");
+
+    const EndlessHeaders endless;
+    const rt::Subscription endlessly = send(endless.url());
+    waitUntil([&] { return endless.linesSent() > 1000; });
+    advance(std::chrono::seconds(rt::budget::HEADER_SECONDS));
+    waitUntil([&] { return reply.has_value(); });
+    EXPECT_EQ(reply->error, "the reply's headers took more than 8 seconds");
 }
 
 TEST_F(QtHttpClient, SpeaksHttpsOnlyWithTheServerThatItsCertificateNames)

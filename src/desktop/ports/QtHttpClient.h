@@ -22,12 +22,15 @@ public:
     int pendingRequests() const { return static_cast<int>(transfers_->size()); }
 
 private:
+    class Room;
     class Transfer;
     using Transfers = std::map<std::uint64_t, Transfer>;
 
     QNetworkAccessManager& network();
 
     std::unique_ptr<QNetworkAccessManager> network_;
+    /// Outlives the transfers, which give back their room as they end.
+    std::unique_ptr<Room> room_;
     /// Shared, so that a subscription can tell when the client has gone.
     std::shared_ptr<Transfers> transfers_;
     std::uint64_t lastId_ = 0;

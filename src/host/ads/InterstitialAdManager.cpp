@@ -65,9 +65,9 @@ InterstitialAdManager::InterstitialAdManager() : adSkipCount_(requestsToSkip())
 void InterstitialAdManager::onWeights(const rt::Reply& reply)
 {
     if (!reply.ok())
-        textDebug("error receiving json data");
-    else if (failureOf([&] { readWeights(rt::parseJson(reply.body)); }))
-        rt::trace("error getting needed information from json data");
+        textDebug("error receiving json data: " + reply.error);
+    else if (const auto failure = failureOf([&] { readWeights(rt::parseJson(reply.body)); }))
+        rt::trace("error getting needed information from json data: " + *failure);
 }
 
 void InterstitialAdManager::readWeights(const rt::Value& reply)

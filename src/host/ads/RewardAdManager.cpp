@@ -3,6 +3,7 @@
 #include "host/ads/AdStats.h"
 #include "host/ads/networks/TestRewardVideoAd.h"
 #include "host/core/ALSettings.h"
+#include "host/core/FailureGuard.h"
 #include "host/core/ServiceSettings.h"
 #include "protocol/Messages.h"
 #include "runtime/base/Console.h"
@@ -44,12 +45,12 @@ RewardAdManager::RewardAdManager()
 void RewardAdManager::onOrder(const rt::Reply& reply)
 {
     if (!reply.ok()) {
-        textDebug("RewardAdManager: error receiving json data");
+        textDebug("RewardAdManager: error receiving json data: " + reply.error);
         return;
     }
-    const std::optional<rt::Value> order = rt::tryParseJson(reply.body);
-    if (!order) {
-        rt::trace("RewardAdManager: error getting needed information from json data");
+    std::optional<rt::Value> order;
+    if (const auto failure = failureOf([&] { order = rt::parseJson(reply.body); })) {
+        rt::trace("RewardAdManager: error getting needed information from json data: " + *failure);
         rewardedAdPriorityList_ = standardOrder();
     } else if (const auto* names = order->as<rt::Value::List>()) {
         rewardedAdPriorityList_.clear();

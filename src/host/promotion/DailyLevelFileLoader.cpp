@@ -6,29 +6,15 @@
 #include "runtime/base/Random.h"
 #include "runtime/base/Text.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
-#include <array>
 
 namespace host {
 
 namespace {
 
 constexpr char TAG_EXTENSION[] = ".md5";
-
-/// In small letters.
-std::string md5Of(std::string_view bytes)
-{
-    constexpr std::string_view DIGITS = "0123456789abcdef";
-    std::array<unsigned char, 16> digest{};
-    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr) != 1)
-        throw std::runtime_error("this system computes no MD5");
-    std::string text;
-    for (const unsigned char byte : digest)
-        text += {DIGITS[byte / 16], DIGITS[byte % 16]};
-    return text;
-}
+/// A tag is written only for a file whose digest matched it, and an MD5 in letters has 32.
+constexpr std::uint64_t TAG_BYTES = 64;
 
 } // namespace
 
@@ -41,7 +27,12 @@ std::string DailyLevelFileLoader::readTag(const std::string& file)
 {
     const rt::Folder& storage = FileStorage::getStorageDirectory();
     const std::string tag = file + TAG_EXTENSION;
-    return storage.exists(tag) ? storage.read(tag) : std::string();
+    return storage.exists(tag) ? storage.read(tag, TAG_BYTES) : std::string();
+}
+
+std::uint64_t DailyLevelFileLoader::largest() const
+{
+    return size > 0 ? std::min<std::uint64_t>(size, rt::budget::DOWNLOAD_BYTES) : rt::budget::DOWNLOAD_BYTES;
 }
 
 void DailyLevelFileLoader::startDownload(const std::string& address, std::string file)
@@ -51,15 +42,21 @@ void DailyLevelFileLoader::startDownload(const std::string& address, std::string
     // The query keeps any cache on the way from answering.
     remotePath = address + "?" + rt::formatNumber(rt::random());
     localFile = std::move(file);
+    if (const auto failure =
+            failureOf([&] { body_ = std::make_shared<rt::Download>(FileStorage::getStorageDirectory()); })) {
+        end(failure);
+        return;
+    }
     request_ = rt::http().send(
-        {.url = remotePath, .largestReply = rt::budget::DOWNLOAD_BYTES},
-        [this](const rt::Reply& reply) { onReply(reply); },
+        {.url = remotePath, .largestReply = largest(), .saveTo = body_},
+        [this](const rt::Reply& reply) { end(failureOf([&] { store(reply); })); },
         [this](std::int64_t received, std::int64_t total) { onProgress(received, total); });
 }
 
 void DailyLevelFileLoader::cancel()
 {
     request_.cancel();
+    body_.reset();
     downloading_ = false;
 }
 
@@ -69,11 +66,11 @@ void DailyLevelFileLoader::onProgress(std::int64_t received, std::int64_t total)
         progress_ = std::min(static_cast<double>(received) / static_cast<double>(whole), 1.0);
 }
 
-void DailyLevelFileLoader::onReply(const rt::Reply& reply)
+void DailyLevelFileLoader::end(const std::optional<std::string>& failure)
 {
-    const std::optional<std::string> failure = failureOf([&] { store(reply); });
     if (failure)
         rt::reportError("[DailyUpdater] " + name + " is not updated: " + *failure);
+    body_.reset();
     complete_ = !failure;
     progress_ = 1;
     downloading_ = false;
@@ -83,12 +80,11 @@ void DailyLevelFileLoader::store(const rt::Reply& reply) const
 {
     if (!reply.ok())
         throw std::runtime_error(reply.error);
-    if (md5Of(reply.body) != rt::toLower(md5))
+    if (body_->md5() != rt::toLower(md5))
         throw std::runtime_error("its MD5 is not the listed one");
     // The tag last: an update that is cut off between the two is only repeated.
-    const rt::Folder& storage = FileStorage::getStorageDirectory();
-    storage.write(localFile, reply.body);
-    storage.write(localFile + TAG_EXTENSION, md5);
+    body_->file().keepAs(localFile);
+    FileStorage::getStorageDirectory().write(localFile + TAG_EXTENSION, md5);
 }
 
 } // namespace host

@@ -4,8 +4,9 @@
 
 namespace host {
 
-/// Downloads one file of a content update into the app storage. Beside it goes its tag, a file that holds the listed
-/// digest, by which the next update knows that it is current.
+/// Downloads one file of a content update into the app storage. It goes to the disk as it arrives, and takes the old
+/// copy's place only once it is whole and its digest is the listed one. Beside it goes its tag, a file that holds the
+/// listed digest, by which the next update knows that it is current.
 class DailyLevelFileLoader
 {
 public:
@@ -15,6 +16,9 @@ public:
 
     /// The digest of the stored copy; empty when there is none. Throws when the tag cannot be read.
     static std::string readTag(const std::string& file);
+
+    /// The most that the file may hold: its listed size, within the budget of a download.
+    std::uint64_t largest() const;
 
     /// `file` is a name in the app storage. Does nothing while it is downloading. Whatever goes wrong, the stored copy
     /// stays usable.
@@ -37,12 +41,13 @@ public:
 
 private:
     void onProgress(std::int64_t received, std::int64_t total);
-    void onReply(const rt::Reply& reply);
+    void end(const std::optional<std::string>& failure);
     void store(const rt::Reply& reply) const;
 
     bool downloading_ = false;
     bool complete_ = false;
     double progress_ = 0;
+    std::shared_ptr<rt::Download> body_;
     rt::Subscription request_;
 };
 

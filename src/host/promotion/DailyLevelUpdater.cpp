@@ -13,9 +13,6 @@ namespace host {
 
 namespace {
 
-/// All downloads start at once. Any more wait for the next start, at which these are up to date.
-constexpr std::size_t MAX_DOWNLOADS = 500;
-
 void trace(const std::string& line)
 {
     rt::trace("[DailyUpdater] " + line);
@@ -66,19 +63,26 @@ void DailyLevelUpdater::startDownloads(const rt::Reply& list)
     pugi::xml_document document;
     rt::parseXml(document, list.body, "the list of files");
 
+    // The whole list is judged before any download starts, and then all start at once. Files past the count wait for
+    // the next start, at which these are up to date.
+    std::uint64_t room = rt::budget::UPDATE_BYTES;
     for (const pugi::xml_node file : document.document_element().children("file")) {
         const std::string name = file.attribute("name").value();
         const std::string md5 = file.attribute("md5").value();
-        // Where `FileStorage::getFilePath` looks for it.
-        const std::string localFile = FileStorage::flatName(name);
-        if (!staysInStorage(name))
+        if (!staysInStorage(name)) {
             rt::reportError("[DailyUpdater] \"" + name + "\" is refused: it names no file in the app storage");
-        else if (DailyLevelFileLoader::readTag(localFile) != md5)
-            loaders_.emplace_back(name, md5, file.attribute("size").as_int())
-                .startDownload(baseUrl_ + encodePath(name), localFile);
-        if (loaders_.size() == MAX_DOWNLOADS)
+        } else if (DailyLevelFileLoader::readTag(FileStorage::flatName(name)) != md5) {
+            const DailyLevelFileLoader& loader = loaders_.emplace_back(name, md5, file.attribute("size").as_int());
+            if (loader.largest() > room)
+                rt::budget::overBudget("the files of the update", "hold", rt::budget::UPDATE_BYTES, "bytes");
+            room -= loader.largest();
+        }
+        if (loaders_.size() == rt::budget::UPDATE_FILES)
             break;
     }
+    // Where `FileStorage::getFilePath` looks for each.
+    for (DailyLevelFileLoader& loader : loaders_)
+        loader.startDownload(baseUrl_ + encodePath(loader.name), FileStorage::flatName(loader.name));
 }
 
 void DailyLevelUpdater::updateView()

@@ -13,14 +13,35 @@ namespace rt::budget {
 constexpr std::uint64_t MiB = 1 << 20;
 
 /// A module, or any other file that is downloaded or read from the app storage. The game packs to 11 MiB: four times.
+/// A download goes to the disk as it arrives, and a module is read from its file, so neither is held whole in memory.
 inline constexpr std::uint64_t DOWNLOAD_BYTES = 48 * MiB;
+/// All files of one content update, on the disk, by their listed sizes; a file listed without one counts as a whole
+/// download. The package's 29 files, all of them replaced, take 20 MiB: over twelve times.
+inline constexpr std::uint64_t UPDATE_BYTES = 256 * MiB;
+/// Files that one content update downloads, all at once; those past it wait for the next start. The package has 29
+/// files, and a list of levels some more: over ten times.
+inline constexpr std::uint64_t UPDATE_FILES = 500;
 /// Any other reply of a server: a list, JSON, a house advert's picture. Real ones are under 500 KB: eight times.
 inline constexpr std::uint64_t REPLY_BYTES = 4 * MiB;
+
+/// The network's part of the peak, 12 MiB in all: the replies held in memory, and the buffers of those in flight.
+///
+/// Replies held in memory at once, each counted from its headers on at its announced length, or at its budget when it
+/// announces none. Those that do not fit wait, unread, until others are done. Real screens hold under 2 MiB of them.
+inline constexpr std::uint64_t HELD_REPLIES_BYTES = 6 * MiB;
+/// What the network layer may buffer of one reply before it is taken: into memory, or onto the disk as it comes. At
+/// most six replies of a server are answered at once, so a whole content update has under 1 MiB in flight.
+inline constexpr std::uint64_t REPLY_BUFFER_BYTES = 128 << 10;
+/// From a request's sending to the end of its reply's headers, past which the reply is abandoned. Real servers take
+/// under a second, and slow mobile networks a few.
+inline constexpr std::uint64_t HEADER_SECONDS = 8;
 
 /// One file of a module, unpacked. The largest, a piece of music, is under 1 MiB: sixteen times.
 inline constexpr std::uint64_t UNPACKED_FILE_BYTES = 16 * MiB;
 /// All files of a module, unpacked. The game unpacks to 11.3 MiB: about six times.
 inline constexpr std::uint64_t UNPACKED_MODULE_BYTES = 64 * MiB;
+/// Files of a module's archive, whose directory is read whole. The game has 99: a hundred times.
+inline constexpr std::uint64_t ARCHIVE_FILES = 10'000;
 
 /// XML of one module, or one list or overlay, in all its documents. The game's scenes take 154 KB: over twenty times.
 inline constexpr std::uint64_t XML_BYTES = 4 * MiB;

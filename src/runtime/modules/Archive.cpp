@@ -1,7 +1,6 @@
 #include "runtime/modules/Archive.h"
 
 #include "runtime/base/Budgets.h"
-#include "runtime/storage/Folder.h"
 
 #include <zip.h>
 
@@ -10,11 +9,6 @@
 #include <stdexcept>
 
 namespace rt {
-namespace {
-
-constexpr zip_int64_t MAX_FILES = 10000;
-
-} // namespace
 
 /// An open archive, shared by the blobs of its files.
 class Archive::Zip
@@ -36,8 +30,8 @@ public:
     std::vector<zip_stat_t> directory() const
     {
         const zip_int64_t count = zip_get_num_entries(zip_.get(), 0);
-        if (count > MAX_FILES)
-            throw std::runtime_error("the archive holds too many files");
+        if (static_cast<std::uint64_t>(count) > budget::ARCHIVE_FILES)
+            budget::overBudget("the archive", "holds", budget::ARCHIVE_FILES, "files");
         std::vector<zip_stat_t> entries(count);
         for (zip_int64_t index = 0; index < count; ++index)
             if (zip_stat_index(zip_.get(), index, 0, &entries[index]) != 0)
@@ -94,9 +88,8 @@ private:
 
 Archive::Archive(std::string zip) : Archive(std::make_shared<Zip>(std::move(zip)), false) {}
 
-Archive Archive::ofPackage(std::string_view name)
+Archive::Archive(Folder::Stream file, bool isOfPackage) : Archive(std::make_shared<Zip>(std::move(file)), isOfPackage)
 {
-    return {std::make_shared<Zip>(package().open(name)), true};
 }
 
 Archive::Archive(const std::shared_ptr<Zip>& zip, bool isOfPackage) : isOfPackage_(isOfPackage)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/base/Blob.h"
+#include "runtime/storage/Folder.h"
 
 #include <map>
 #include <memory>
@@ -17,8 +18,9 @@ public:
 
     /// Throws `std::runtime_error`, with the reason, unless the bytes are a whole zip archive of a sane size.
     explicit Archive(std::string zip);
-    /// The same for a file of the package, which is left on the disk. It stays open, so an update may replace it.
-    static Archive ofPackage(std::string_view name);
+    /// The same for an open file, which is left on the disk and read a piece at a time as its files are unpacked. It
+    /// stays open, so an update may replace it.
+    explicit Archive(Folder::Stream file, bool isOfPackage = false);
 
     bool isOfPackage() const { return isOfPackage_; }
     bool has(std::string_view name) const { return entries_.contains(name); }

@@ -6,6 +6,8 @@
 #include "runtime/modules/SharedObject.h"
 #include "runtime/modules/Signature.h"
 #include "runtime/net/Fetch.h"
+#include "runtime/net/Url.h"
+#include "runtime/storage/Folder.h"
 #include "runtime/time/Scheduler.h"
 
 namespace rt {
@@ -28,27 +30,39 @@ Loader::~Loader()
 void Loader::load(std::string_view address, LoadOptions options)
 {
     unload();
-    if (isPackageAddress(address)) {
-        pending_ = scheduler().after(Milliseconds(0), [this, address = std::string(address), options] {
-            finish(address, [&] { openModule(Archive::ofPackage(address), address, options); });
-        });
-    } else {
-        pending_ = fetch(
-            address,
-            [this, address = std::string(address), options](const Reply& reply) {
-                finish(address, [&] { openModule(Archive(bodyOf(reply)), address, options); });
-            },
-            budget::DOWNLOAD_BYTES);
+    if (isWebAddress(address)) {
+        download(address, options);
+        return;
     }
+    pending_ = scheduler().after(Milliseconds(0), [this, address = std::string(address), options] {
+        finish(address, [&] {
+            openModule(Archive(openFile(address, budget::DOWNLOAD_BYTES), isPackageAddress(address)), address, options);
+        });
+    });
 }
 
-void Loader::loadBytes(std::string bytes, std::string_view address, LoadOptions options)
+/// The module goes to a file of the app storage as it arrives, and is read from there; the file has no name, so it
+/// leaves the disk with the module.
+void Loader::download(std::string_view address, LoadOptions options)
 {
-    unload();
-    pending_ =
-        scheduler().after(Milliseconds(0), [this, bytes = std::move(bytes), address = std::string(address), options] {
-            finish(address, [&] { openModule(Archive(bytes), address, options); });
-        });
+    std::shared_ptr<Download> body;
+    try {
+        body = std::make_shared<Download>(appStorage());
+    } catch (const std::runtime_error& error) {
+        pending_ = scheduler().after(Milliseconds(0),
+                                     [this, address = std::string(address), reason = std::string(error.what())] {
+                                         finish(address, [&] { throw std::runtime_error(reason); });
+                                     });
+        return;
+    }
+    pending_ = http().send({.url = std::string(address), .largestReply = budget::DOWNLOAD_BYTES, .saveTo = body},
+                           [this, address = std::string(address), options, body](const Reply& reply) {
+                               finish(address, [&] {
+                                   if (!reply.ok())
+                                       throw std::runtime_error(reply.error);
+                                   openModule(Archive(body->file().openAndForget()), address, options);
+                               });
+                           });
 }
 
 void Loader::loadPicture(std::string_view address)

@@ -39,8 +39,6 @@ public:
 
     /// Loads a module from an address that `fetch` takes.
     void load(std::string_view address, LoadOptions options = {});
-    /// Loads a module from bytes that were read from `address`.
-    void loadBytes(std::string bytes, std::string_view address, LoadOptions options = {});
     /// Loads a PNG or JPEG picture, and nothing else.
     void loadPicture(std::string_view address);
     /// Cancels a load, or unloads what was loaded. Safe from inside the module's own code.
@@ -52,6 +50,7 @@ public:
     const std::shared_ptr<Domain>& domain() const { return domain_; }
 
 private:
+    void download(std::string_view address, LoadOptions options);
     void finish(const std::string& address, const std::function<void()>& build);
     void openModule(Archive archive, std::string_view address, LoadOptions options);
     void reportUncaught(const std::exception& error);

@@ -31,6 +31,13 @@ bool isPackageAddress(std::string_view address)
     return !isWebAddress(address) && !address.starts_with(STORAGE_PREFIX);
 }
 
+Folder::Stream openFile(std::string_view address, std::uint64_t largest)
+{
+    // The package's own files are of a size that is known when it is made.
+    return isPackageAddress(address) ? package().open(address, UINT64_MAX)
+                                     : appStorage().open(address.substr(STORAGE_PREFIX.size()), largest);
+}
+
 Subscription fetch(std::string_view address, ReplyHandler onReply, std::uint64_t largest)
 {
     if (isWebAddress(address))

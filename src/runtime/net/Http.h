@@ -3,6 +3,7 @@
 #include "runtime/base/Budgets.h"
 #include "runtime/events/Callback.h"
 #include "runtime/events/Subscription.h"
+#include "runtime/net/Download.h"
 
 #include <cstdint>
 #include <string>
@@ -21,8 +22,12 @@ struct HttpRequest
     /// A line break in a name or value fails the request.
     Fields headers;
     std::string body;
-    /// A longer reply fails, since it is held in memory.
+    /// A longer reply fails, with the budget's line. One that is held in memory is never longer than
+    /// `budget::HELD_REPLIES_BYTES`.
     std::uint64_t largestReply = budget::REPLY_BYTES;
+    /// Where the body goes when it is not to be held in memory. The reply's own `body` is then empty, and the download
+    /// holds the file and its digest.
+    std::shared_ptr<Download> saveTo;
 };
 
 /// The end of a request or of a file's reading.
@@ -45,7 +50,9 @@ class HttpClient
 public:
     virtual ~HttpClient() = default;
 
-    /// Calls `onReply` once, never inside this call, unless the subscription ends first. There is no time-out.
+    /// Calls `onReply` once, never inside this call, unless the subscription ends first. A reply fails when its
+    /// headers take longer than `budget::HEADER_SECONDS`, but a body may take as long as it takes. Replies held in
+    /// memory share `budget::HELD_REPLIES_BYTES`, and one that does not fit waits for room.
     /// What is no web address, such as a path joined to an empty server setting, fails without touching the network.
     virtual Subscription send(const HttpRequest& request, ReplyHandler onReply, ProgressHandler onProgress = {}) = 0;
 };

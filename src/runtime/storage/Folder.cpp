@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <system_error>
+#include <utility>
 
 namespace rt {
 namespace {
@@ -26,6 +27,21 @@ Result checked(Result result)
     return result;
 }
 
+void writeAll(int handle, std::string_view bytes)
+{
+    while (!bytes.empty())
+        bytes.remove_prefix(checked(TEMP_FAILURE_RETRY(::write(handle, bytes.data(), bytes.size()))));
+}
+
+/// A stream of its own over an open file, from where the file's offset is.
+Folder::Stream streamOf(int handle)
+{
+    Folder::Stream stream(::fdopen(checked(::fcntl(handle, F_DUPFD_CLOEXEC, 0)), "rb"), std::fclose);
+    if (!stream)
+        throw std::bad_alloc();
+    return stream;
+}
+
 class OpenFile
 {
 public:
@@ -40,21 +56,15 @@ public:
         return OpenFile(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     }
 
-    Folder::Stream stream() const
+    Folder::Stream stream(std::string_view name, std::uint64_t largest) const
     {
-        sizeOfPlainFile();
-        Folder::Stream stream(::fdopen(checked(::fcntl(handle_, F_DUPFD_CLOEXEC, 0)), "rb"), std::fclose);
-        if (!stream)
-            throw std::bad_alloc();
-        return stream;
+        sizeWithin(name, largest);
+        return streamOf(handle_);
     }
 
     std::string readAll(std::string_view name, std::uint64_t largest) const
     {
-        const std::size_t size = sizeOfPlainFile();
-        if (size > largest)
-            budget::overBudget(name, "holds", largest, "bytes");
-        std::string bytes(size, '\0');
+        std::string bytes(sizeWithin(name, largest), '\0');
         std::size_t filled = 0;
         while (const auto count = checked(TEMP_FAILURE_RETRY(::read(handle_, &bytes[filled], bytes.size() - filled))))
             filled += count;
@@ -64,12 +74,19 @@ public:
 
     void writeToDisk(std::string_view bytes) const
     {
-        while (!bytes.empty())
-            bytes.remove_prefix(checked(TEMP_FAILURE_RETRY(::write(handle_, bytes.data(), bytes.size()))));
+        writeAll(handle_, bytes);
         checked(::fsync(handle_));
     }
 
 private:
+    std::size_t sizeWithin(std::string_view name, std::uint64_t largest) const
+    {
+        const std::size_t size = sizeOfPlainFile();
+        if (size > largest)
+            budget::overBudget(name, "holds", largest, "bytes");
+        return size;
+    }
+
     /// Throws for any other kind of file.
     std::size_t sizeOfPlainFile() const
     {
@@ -148,9 +165,10 @@ std::string Folder::read(std::string_view name, std::uint64_t largest) const
                     [&](const fs::path& path) { return OpenFile::forReading(path).readAll(name, largest); });
 }
 
-Folder::Stream Folder::open(std::string_view name) const
+Folder::Stream Folder::open(std::string_view name, std::uint64_t largest) const
 {
-    return withFile(*this, name, "read", [](const fs::path& path) { return OpenFile::forReading(path).stream(); });
+    return withFile(*this, name, "read",
+                    [&](const fs::path& path) { return OpenFile::forReading(path).stream(name, largest); });
 }
 
 std::optional<std::string> Folder::tryRead(std::string_view name) const
@@ -183,6 +201,66 @@ void Folder::removeAbandonedDrafts() const
 void Folder::remove(std::string_view name) const
 {
     withFile(*this, name, "remove", [](const fs::path& path) { fs::remove(path); });
+}
+
+Folder::Draft Folder::draft() const
+{
+    return withFile(*this, std::string(DRAFT_PREFIX) + "XXXXXX", "write", [this](const fs::path& path) {
+        fs::create_directories(root_);
+        std::string name = path;
+        const int handle = checked(::mkostemp(name.data(), O_CLOEXEC));
+        return Draft(*this, name, handle);
+    });
+}
+
+Folder::Draft::Draft(const Folder& folder, fs::path path, int handle)
+    : folder_(folder), path_(std::move(path)), handle_(handle)
+{
+}
+
+Folder::Draft::Draft(Draft&& other) noexcept
+    : folder_(other.folder_), path_(std::exchange(other.path_, {})), handle_(std::exchange(other.handle_, -1))
+{
+}
+
+Folder::Draft::~Draft()
+{
+    if (handle_ >= 0)
+        ::close(handle_);
+    if (!path_.empty())
+        ::unlink(path_.c_str());
+}
+
+void Folder::Draft::append(std::string_view bytes)
+{
+    try {
+        writeAll(handle_, bytes);
+    } catch (const std::system_error& error) {
+        throw std::runtime_error("cannot write " + path_.string() + ": " + error.code().message());
+    }
+}
+
+void Folder::Draft::keepAs(std::string_view name)
+{
+    withFile(folder_, name, "write", [this](const fs::path& path) {
+        checked(::fsync(handle_));
+        fs::create_directories(path.parent_path());
+        fs::rename(path_, path);
+        path_.clear();
+        syncFolder(path.parent_path());
+    });
+}
+
+Folder::Stream Folder::Draft::openAndForget()
+{
+    try {
+        checked(::lseek(handle_, 0, SEEK_SET));
+        Stream stream = streamOf(handle_);
+        ::unlink(std::exchange(path_, {}).c_str());
+        return stream;
+    } catch (const std::system_error& error) {
+        throw std::runtime_error("cannot read " + path_.string() + ": " + error.code().message());
+    }
 }
 
 } // namespace rt

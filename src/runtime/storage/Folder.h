@@ -28,7 +28,7 @@ public:
     std::string read(std::string_view name, std::uint64_t largest = UINT64_MAX) const;
     std::optional<std::string> tryRead(std::string_view name) const;
     /// For a file that is read a piece at a time. Throws like `read`.
-    Stream open(std::string_view name) const;
+    Stream open(std::string_view name, std::uint64_t largest) const;
     /// Replaces the file in one step, so that whatever happens it is the old one or the new. Throws like `read`.
     void write(std::string_view name, std::string_view bytes) const;
     /// A write that is cut off by a kill leaves its draft behind. This clears those away, at any depth, and never
@@ -37,8 +37,39 @@ public:
     /// Does nothing when there is no such file. Throws like `read`.
     void remove(std::string_view name) const;
 
+    class Draft;
+    /// A file to be written a piece at a time, which has no name in the folder until it is kept. Throws like `write`.
+    Draft draft() const;
+
 private:
     std::filesystem::path root_;
+};
+
+/// A file on its way into a folder, as large as it comes: it is written to the disk as it arrives, and takes its place
+/// in one step once it is whole, so that a write that fails or is cut off leaves the old file. One that is never kept
+/// is removed with this; one that a kill leaves behind is cleared by `removeAbandonedDrafts`.
+class Folder::Draft
+{
+public:
+    Draft(Draft&& other) noexcept;
+    Draft& operator=(Draft&&) = delete;
+    ~Draft();
+
+    /// Throws `std::runtime_error`, naming the draft and the reason.
+    void append(std::string_view bytes);
+    /// Replaces the file of that name with what was written, in one step. Throws like `write`.
+    void keepAs(std::string_view name);
+    /// What was written, for a file that is read once where it lies: the draft is removed at once, and its bytes stay
+    /// on the disk while the stream is open. Throws like `append`.
+    Stream openAndForget();
+
+private:
+    friend class Folder;
+    Draft(const Folder& folder, std::filesystem::path path, int handle);
+
+    const Folder& folder_;
+    std::filesystem::path path_;
+    int handle_;
 };
 
 /// The files that came with the program.

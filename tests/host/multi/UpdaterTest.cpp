@@ -92,6 +92,27 @@ TEST_F(Updater, AFailedFileKeepsItsOldCopyAndIsTriedAgain)
     EXPECT_THAT(runUpdate(), ElementsAre("cut", "forged", "missing", "unwritable"));
 }
 
+TEST_F(Updater, AListPastItsBudgetOnDiskStartsNothingAndAFileLongerThanListedFails)
+{
+    offer("small", {"old"});
+    runUpdate();
+    for (int file = 0; file < 6; ++file)
+        rows +=
+            R"(<file name="big)" + std::to_string(file) + R"(" md5="1" size=")" + std::to_string(47 << 20) + R"("/>)";
+    offer("small", {"new"});
+    EXPECT_THAT(runUpdate(), IsEmpty());
+    EXPECT_EQ(countOnConsole("[DailyUpdater] the files of the update hold more than 256 MiB"), 1);
+
+    rows.clear();
+    offer("small", {"new"});
+    rows = R"(<file name="small" md5=")" + md5("new, and more") + R"(" size="3"/>)";
+    server.reply(FOLDER, "<files>" + rows + "</files>");
+    server.reply(FOLDER + "small", "new, and more");
+    EXPECT_THAT(runUpdate(), ElementsAre("small"));
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("small is not updated: the reply holds more than 3 bytes")));
+    EXPECT_EQ(storage().read("small", 3), "old");
+}
+
 TEST_F(Updater, NamesThatLeadOutOfTheStorageAreRefusedAndTheOthersGoOn)
 {
     const Lines refused{"../stores/x.json", (dataHome() / "x").string(), "a/../../x", "a/b/../../x", ".."};

@@ -5,6 +5,7 @@
 #include "runtime/net/Fetch.h"
 #include "runtime/storage/Folder.h"
 #include "support/Hostile.h"
+#include "support/LoopbackServer.h"
 #include "support/ModuleFiles.h"
 #include "support/RuntimeHarness.h"
 
@@ -134,6 +135,21 @@ TEST_F(Module, OutsideThePackageArtLoadsButUnsignedCodeDoesNot)
     rt::appStorage().write("code.qfm", readFromPackage("probe.qfm"));
     EXPECT_EQ(load(rt::appStorageAddress("art.qfm")), "complete");
     EXPECT_THAT(load(rt::appStorageAddress("code.qfm")), HasSubstr("downloaded code"));
+
+    // One from the web is read from the disk, where it leaves nothing behind.
+    LoopbackServer server;
+    server.reply("art.qfm", rt::appStorage().read("art.qfm", rt::budget::DOWNLOAD_BYTES));
+    server.reply("code.qfm", readFromPackage("probe.qfm"));
+    const auto download = [&](const std::string& name) {
+        outcome.clear();
+        loader->load(server.url(name));
+        waitUntil([&] { return !outcome.empty(); });
+        return outcome;
+    };
+    EXPECT_EQ(download("art.qfm"), "complete");
+    EXPECT_THAT(download("code.qfm"), HasSubstr("downloaded code"));
+    EXPECT_THAT(download("missing.qfm"), HasSubstr("HTTP status 404"));
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(rt::appStorage().path())), 2);
     EXPECT_EQ(mappedModules(), 0);
 }
 

@@ -74,6 +74,27 @@ TEST_F(Storage, OnlyAPlainFileCanBeRead)
     EXPECT_FALSE(stores.tryRead("folder"));
 }
 
+TEST_F(Storage, ADraftTakesItsFilesPlaceOnlyWhenKeptAndLeavesNoNameBehind)
+{
+    stores.write("file", "old");
+    stores.draft().append("dropped");
+    rt::Folder::Draft draft = stores.draft();
+    draft.append("ne");
+    draft.append("w");
+    EXPECT_EQ(stores.read("file", 3), "old");
+    draft.keepAs("file");
+    EXPECT_EQ(stores.read("file", 3), "new");
+
+    rt::Folder::Draft once = stores.draft();
+    once.append("read where it lies");
+    const rt::Folder::Stream stream = once.openAndForget();
+    EXPECT_THAT(files(), ElementsAre("file"));
+    std::string text(32, '\0');
+    text.resize(std::fread(text.data(), 1, text.size(), stream.get()));
+    EXPECT_EQ(text, "read where it lies");
+    EXPECT_THROW(stores.draft().keepAs("../outside"), std::runtime_error);
+}
+
 TEST_F(Storage, StoresOfAnyNameLastToTheNextRunApartFromEachOther)
 {
     const std::string tooLong(400, '/');
