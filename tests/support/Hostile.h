@@ -15,8 +15,13 @@ std::string claimedPngChunk(const std::string& type);
 std::string onePixelPng(const std::string& before = {}, const std::string& after = {});
 /// The frame of a progressive JPEG of this size, in three full-sized components, with one empty scan.
 std::string progressiveJpeg(int width, int height);
-/// An Ogg Vorbis stream of empty packets, which may last this long, give or take a second.
+/// An Ogg Vorbis stream of silence at 44.1 kHz, which lasts this long.
 std::string longOgg(double seconds);
+/// That stream behind a first page that claims a rate of 4,294,967,295 and whose check sum is wrong, so that a decoder
+/// skips it: read as it stands, it makes the stream seem to last no time at all.
+std::string oggBehindDamagedPage(double seconds);
+/// That stream with each of its pages claiming to end one sample in, as if it lasted no time at all.
+std::string oggClaimingNoLength(double seconds);
 /// `count` elements `<a/>`.
 std::string emptyElements(std::size_t count);
 /// In the zlib format, which HTTP calls "deflate".

@@ -2,6 +2,7 @@
 
 #include "host/core/FailureGuard.h"
 #include "host/core/FileStorage.h"
+#include "runtime/base/Budgets.h"
 #include "runtime/base/Console.h"
 #include "runtime/base/Random.h"
 #include "runtime/base/Text.h"
@@ -41,7 +42,7 @@ std::string DailyLevelFileLoader::readTag(const std::string& file)
 {
     const rt::Folder& storage = FileStorage::getStorageDirectory();
     const std::string tag = file + TAG_EXTENSION;
-    return storage.exists(tag) ? storage.read(tag) : std::string();
+    return storage.tryRead(tag, rt::budget::TAG_BYTES).value_or(std::string());
 }
 
 void DailyLevelFileLoader::startDownload(const std::string& address, std::string file)

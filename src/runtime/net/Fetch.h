@@ -11,7 +11,7 @@ std::string appStorageAddress(std::string_view name);
 bool isPackageAddress(std::string_view address);
 
 /// Reads what an address names. Calls `onReply` once, never inside this call, unless the subscription ends first.
-/// What is not of the package fails when it holds more than `largest` bytes.
+/// Fails when the file or the reply holds more than `largest` bytes.
 Subscription fetch(std::string_view address, ReplyHandler onReply, std::uint64_t largest = budget::REPLY_BYTES);
 
 } // namespace rt
