@@ -127,12 +127,10 @@ std::string longOgg(double seconds)
 
 std::string oggBehindDamagedPage(double seconds)
 {
-    // Where a Vorbis stream begins, with the largest rate that the field holds, and a check sum of nothing.
+    // What a Vorbis stream begins with, with the largest rate that the field holds, and a check sum of nothing.
     const std::string identification = std::string("\x01vorbis", 7) + littleEndian(0, 4) + '\x01' +
                                        littleEndian(0xFFFFFFFF, 4) + std::string(12, '\0') + '\xB8' + '\x01';
-    std::string page = oggPage(std::string(1, static_cast<char>(identification.size())), identification, 0);
-    page[5] = '\x02';
-    return page + longOgg(seconds);
+    return oggPage(std::string(1, static_cast<char>(identification.size())), identification, 0) + longOgg(seconds);
 }
 
 std::string oggClaimingNoLength(double seconds)

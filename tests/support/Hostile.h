@@ -17,8 +17,8 @@ std::string onePixelPng(const std::string& before = {}, const std::string& after
 std::string progressiveJpeg(int width, int height);
 /// An Ogg Vorbis stream of silence at 44.1 kHz, which lasts this long.
 std::string longOgg(double seconds);
-/// That stream behind a first page that claims a rate of 4,294,967,295 and whose check sum is wrong, so that a decoder
-/// skips it: read as it stands, it makes the stream seem to last no time at all.
+/// That stream behind a first page that holds an identification claiming a rate of 4,294,967,295, and whose check sum
+/// is wrong, so that a decoder skips it: read as it stands, it makes the stream seem to last no time at all.
 std::string oggBehindDamagedPage(double seconds);
 /// That stream with each of its pages claiming to end one sample in, as if it lasted no time at all.
 std::string oggClaimingNoLength(double seconds);

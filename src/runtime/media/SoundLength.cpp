@@ -21,8 +21,8 @@ constexpr std::string_view VORBIS_IDENTIFICATION{"\x01vorbis", 7};
 constexpr std::size_t OGG_FLAGS_AT = 5;
 constexpr unsigned char OGG_BEGINS_STREAM = 0x02;
 /// An effect is one stream. The library keeps the headers of every stream of a file, each some kilobytes even when
-/// the stream is empty, so a file of thousands of them would cost hundreds of MiB before any length is judged.
-constexpr int MAX_OGG_STREAMS = 4;
+/// the stream is empty, so a file of thousands of them would cost hundreds of MiB before any length is judged; and a
+/// stream that begins again under the same number makes it decode with headers that it has not set up, and crash.
 
 constexpr std::string_view RIFF = "RIFF";
 constexpr std::string_view WAVE = "WAVE";
@@ -48,10 +48,11 @@ std::uint64_t littleEndian(std::string_view bytes, std::size_t at, std::size_t c
     return value;
 }
 
-/// Each place where a page might begin a stream, wherever the library looks for one: within another page's body too.
-int streamBeginnings(std::string_view bytes)
+/// Counts each place where a page might begin a stream, wherever the library looks for one: within another page's
+/// body too, and whether or not the page is whole.
+std::size_t streamBeginnings(std::string_view bytes)
 {
-    int count = 0;
+    std::size_t count = 0;
     for (std::size_t at = bytes.find(OGG_PAGE); at != std::string_view::npos; at = bytes.find(OGG_PAGE, at + 1))
         count += at + OGG_FLAGS_AT < bytes.size() && bytes[at + OGG_FLAGS_AT - 1] == '\0' &&
                  (static_cast<unsigned char>(bytes[at + OGG_FLAGS_AT]) & OGG_BEGINS_STREAM) != 0;
@@ -95,8 +96,8 @@ double vorbisSeconds(std::string_view bytes, double limit)
     if (bytes.substr(std::min(bytes.size(), OGG_FIRST_PACKET_AT), VORBIS_IDENTIFICATION.size()) !=
         VORBIS_IDENTIFICATION)
         fail("not an Ogg Vorbis sound");
-    if (streamBeginnings(bytes) > MAX_OGG_STREAMS)
-        fail("the sound begins more than " + std::to_string(MAX_OGG_STREAMS) + " streams");
+    if (streamBeginnings(bytes) > 1)
+        fail("the sound begins more than one stream");
     OggSource source{bytes};
     OggVorbis_File file;
     if (ov_open_callbacks(&source, &file, nullptr, 0, {OggSource::read, OggSource::seek, nullptr, OggSource::tell}) !=

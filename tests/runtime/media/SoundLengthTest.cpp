@@ -62,12 +62,11 @@ TEST(SoundLength, RefusesWhatTheMixerWouldNotDecodeAsVorbisOrWave)
 {
     std::string opus = test::longOgg(1);
     opus.replace(28, 8, "OpusHead");
-    std::string chained;
-    for (int stream = 0; stream < 5; ++stream)
-        chained += test::longOgg(0.1);
     const std::pair<std::string, const char*> cases[] = {
         {opus, "not an Ogg Vorbis sound"},
-        {chained, "the sound begins more than 4 streams"},
+        {test::longOgg(0.1) + test::longOgg(0.1), "the sound begins more than one stream"},
+        // Even where the second beginning is damaged, and would be skipped.
+        {test::longOgg(0.1) + std::string("OggS\0\x02", 6), "the sound begins more than one stream"},
         {test::longOgg(1).substr(0, 200), "not an Ogg Vorbis sound, or its headers are damaged"},
         {wave(chunk("data", "ab")), "the sound has no format"},
         {wave(format(44100, 2, 16) + "data" + littleEndian(1000, 4)), "a chunk of the sound runs past the end"},
