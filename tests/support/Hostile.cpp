@@ -133,6 +133,22 @@ std::string oggBehindDamagedPage(double seconds)
     return oggPage(std::string(1, static_cast<char>(identification.size())), identification, 0) + longOgg(seconds);
 }
 
+std::string oggWithDamagedCodebook(double seconds)
+{
+    return encodedSilence(seconds, [](ogg_page& page) {
+        const std::string_view body(reinterpret_cast<const char*>(page.body), static_cast<std::size_t>(page.body_len));
+        const std::size_t setup = body.find(std::string_view("\x05vorbis", 7));
+        if (setup == std::string_view::npos)
+            return;
+        // The first codebook's 256 lengths, of five bits each after two flags: all of one bit, more than fit a tree.
+        unsigned char* lengths = page.body + setup + 16;
+        lengths[0] &= 0x03;
+        std::fill_n(lengths + 1, 159, 0);
+        lengths[160] &= ~0x03;
+        ogg_page_checksum_set(&page);
+    });
+}
+
 std::string oggClaimingNoLength(double seconds)
 {
     return encodedSilence(seconds, [](ogg_page& page) {

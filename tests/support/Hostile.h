@@ -20,6 +20,9 @@ std::string longOgg(double seconds);
 /// That stream behind a first page that holds an identification claiming a rate of 4,294,967,295, and whose check sum
 /// is wrong, so that a decoder skips it: read as it stands, it makes the stream seem to last no time at all.
 std::string oggBehindDamagedPage(double seconds);
+/// That stream with a codebook whose codewords cannot all be told apart, which the decoder fails to build only as it
+/// begins to decode.
+std::string oggWithDamagedCodebook(double seconds);
 /// That stream with each of its pages claiming to end one sample in, as if it lasted no time at all.
 std::string oggClaimingNoLength(double seconds);
 /// `count` elements `<a/>`.

@@ -34,6 +34,9 @@ constexpr std::size_t FORMAT_BYTES = 16;
 constexpr double SAMPLES_OF_A_SECOND = 48000.0 * 2;
 /// Samples asked of the decoder at a time.
 constexpr int DECODED_AT_ONCE = 4096;
+/// Bytes handed to the page reader at a time: the headers are near the start, and the rest is never read.
+constexpr std::size_t READ_AT_ONCE = 1 << 16;
+constexpr int VORBIS_HEADERS = 3;
 
 [[noreturn]] void fail(const std::string& reason)
 {
@@ -57,6 +60,53 @@ std::size_t streamBeginnings(std::string_view bytes)
         count += at + OGG_FLAGS_AT < bytes.size() && bytes[at + OGG_FLAGS_AT - 1] == '\0' &&
                  (static_cast<unsigned char>(bytes[at + OGG_FLAGS_AT]) & OGG_BEGINS_STREAM) != 0;
     return count;
+}
+
+/// Builds a decoder from the stream's headers, read as the library reads them, and throws if it cannot be built. The
+/// library builds one only as it begins to decode, and one that failed to build it later takes as built, and crashes.
+void buildDecoder(std::string_view bytes)
+{
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    const std::unique_ptr<ogg_sync_state, decltype(&ogg_sync_clear)> clearingSync(&sync, ogg_sync_clear);
+    ogg_stream_state stream;
+    std::unique_ptr<ogg_stream_state, decltype(&ogg_stream_clear)> clearingStream(nullptr, ogg_stream_clear);
+    vorbis_info info;
+    vorbis_info_init(&info);
+    const std::unique_ptr<vorbis_info, decltype(&vorbis_info_clear)> clearingInfo(&info, vorbis_info_clear);
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    const std::unique_ptr<vorbis_comment, decltype(&vorbis_comment_clear)> clearingComment(&comment,
+                                                                                           vorbis_comment_clear);
+    std::size_t fed = 0;
+    for (int headers = 0; headers < VORBIS_HEADERS;) {
+        ogg_page page;
+        const int found = ogg_sync_pageout(&sync, &page);
+        if (found == 0) {
+            if (fed == bytes.size())
+                fail("not an Ogg Vorbis sound, or its headers are damaged");
+            const std::size_t count = std::min(READ_AT_ONCE, bytes.size() - fed);
+            std::memcpy(ogg_sync_buffer(&sync, static_cast<long>(count)), bytes.data() + fed, count);
+            ogg_sync_wrote(&sync, static_cast<long>(count));
+            fed += count;
+            continue;
+        }
+        if (found < 0 || (!clearingStream && ogg_page_bos(&page) == 0))
+            continue;
+        if (!clearingStream) {
+            ogg_stream_init(&stream, ogg_page_serialno(&page));
+            clearingStream.reset(&stream);
+        }
+        if (ogg_stream_pagein(&stream, &page) != 0)
+            continue;
+        for (ogg_packet packet; headers < VORBIS_HEADERS && ogg_stream_packetout(&stream, &packet) == 1; ++headers)
+            if (vorbis_synthesis_headerin(&info, &comment, &packet) != 0)
+                fail("not an Ogg Vorbis sound, or its headers are damaged");
+    }
+    vorbis_dsp_state decoder;
+    if (vorbis_synthesis_init(&decoder, &info) != 0)
+        fail("the sound's codebooks are damaged");
+    vorbis_dsp_clear(&decoder);
 }
 
 /// The bytes, to the Vorbis library, as a file that it can seek in, as the mixer gives it the effect.
@@ -98,6 +148,7 @@ double vorbisSeconds(std::string_view bytes, double limit)
         fail("not an Ogg Vorbis sound");
     if (streamBeginnings(bytes) > 1)
         fail("the sound begins more than one stream");
+    buildDecoder(bytes);
     OggSource source{bytes};
     OggVorbis_File file;
     if (ov_open_callbacks(&source, &file, nullptr, 0, {OggSource::read, OggSource::seek, nullptr, OggSource::tell}) !=

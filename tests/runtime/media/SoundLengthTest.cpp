@@ -68,6 +68,7 @@ TEST(SoundLength, RefusesWhatTheMixerWouldNotDecodeAsVorbisOrWave)
         // Even where the second beginning is damaged, and would be skipped.
         {test::longOgg(0.1) + std::string("OggS\0\x02", 6), "the sound begins more than one stream"},
         {test::longOgg(1).substr(0, 200), "not an Ogg Vorbis sound, or its headers are damaged"},
+        {test::oggWithDamagedCodebook(1), "the sound's codebooks are damaged"},
         {wave(chunk("data", "ab")), "the sound has no format"},
         {wave(format(44100, 2, 16) + "data" + littleEndian(1000, 4)), "a chunk of the sound runs past the end"},
         {"ID3", "not an Ogg Vorbis or WAV sound"},
