@@ -20,9 +20,6 @@ constexpr std::string_view VORBIS_IDENTIFICATION{"\x01vorbis", 7};
 /// The flag of a page that begins a stream, which follows the capture pattern and the version.
 constexpr std::size_t OGG_FLAGS_AT = 5;
 constexpr unsigned char OGG_BEGINS_STREAM = 0x02;
-/// An effect is one stream. The library keeps the headers of every stream of a file, each some kilobytes even when
-/// the stream is empty, so a file of thousands of them would cost hundreds of MiB before any length is judged; and a
-/// stream that begins again under the same number makes it decode with headers that it has not set up, and crash.
 
 constexpr std::string_view RIFF = "RIFF";
 constexpr std::string_view WAVE = "WAVE";
@@ -109,6 +106,20 @@ void buildDecoder(std::string_view bytes)
     vorbis_dsp_clear(&decoder);
 }
 
+/// Throws for what the library could not be given safely.
+void checkVorbisStream(std::string_view bytes)
+{
+    if (bytes.substr(std::min(bytes.size(), OGG_FIRST_PACKET_AT), VORBIS_IDENTIFICATION.size()) !=
+        VORBIS_IDENTIFICATION)
+        fail("not an Ogg Vorbis sound");
+    // An effect is one stream. The library keeps the headers of every stream of a file, some kilobytes each even when
+    // the stream is empty, so thousands of them would cost hundreds of MiB before any length is judged. With one, the
+    // headers that it decodes with are those that the decoder is built from here.
+    if (streamBeginnings(bytes) > 1)
+        fail("the sound begins more than one stream");
+    buildDecoder(bytes);
+}
+
 /// The bytes, to the Vorbis library, as a file that it can seek in, as the mixer gives it the effect.
 struct OggSource
 {
@@ -139,16 +150,10 @@ struct OggSource
     static long tell(void* source) { return static_cast<long>(static_cast<OggSource*>(source)->at); }
 };
 
-/// Decodes as the mixer does, from the start, and counts what comes out, link by link at each one's rate, never keeping
-/// it. The pages' own claims of their positions are not trusted: the decoder does not trust them either.
+/// Decodes as the mixer does, from the start, and counts what comes out at the stream's rate, never keeping it. The
+/// pages' own claims of their positions are not trusted: the decoder does not trust them either.
 double vorbisSeconds(std::string_view bytes, double limit)
 {
-    if (bytes.substr(std::min(bytes.size(), OGG_FIRST_PACKET_AT), VORBIS_IDENTIFICATION.size()) !=
-        VORBIS_IDENTIFICATION)
-        fail("not an Ogg Vorbis sound");
-    if (streamBeginnings(bytes) > 1)
-        fail("the sound begins more than one stream");
-    buildDecoder(bytes);
     OggSource source{bytes};
     OggVorbis_File file;
     if (ov_open_callbacks(&source, &file, nullptr, 0, {OggSource::read, OggSource::seek, nullptr, OggSource::tell}) !=
@@ -208,8 +213,10 @@ double waveSeconds(std::string_view bytes)
 
 double longestSeconds(std::string_view bytes, double limit)
 {
-    if (bytes.starts_with(OGG_PAGE))
+    if (bytes.starts_with(OGG_PAGE)) {
+        checkVorbisStream(bytes);
         return vorbisSeconds(bytes, limit);
+    }
     if (bytes.size() >= RIFF_HEADER && bytes.starts_with(RIFF) && bytes.substr(RIFF_HEADER - WAVE.size(), 4) == WAVE)
         return waveSeconds(bytes);
     fail("not an Ogg Vorbis or WAV sound");
