@@ -60,6 +60,10 @@ inline constexpr std::uint64_t SHADOW_BYTES = 32 * MiB;
 /// An effect, which is decoded whole, unlike music: a second of it takes 345 KiB. The longest real one lasts 3 s: about
 /// seven times.
 inline constexpr std::uint64_t EFFECT_SECONDS = 20;
+/// An Ogg Vorbis effect's file. The decoder passes over pages and packets that make no sound without a pause, as it
+/// opens the file and as it decodes, so this bounds its work: under 0.1 s. The richest real stream, in stereo at the
+/// highest quality, takes 1.3 MB for an effect at its longest: three times.
+inline constexpr std::uint64_t EFFECT_OGG_BYTES = 4 * MiB;
 /// All effects of a module. The game's last 15 s: over two and a half times, 13.5 MiB if all are decoded, which leaves
 /// room for the package's own 5 MiB within 20 MiB.
 inline constexpr std::uint64_t EFFECTS_SECONDS = 40;

@@ -1,5 +1,7 @@
 #include "runtime/media/SoundLength.h"
 
+#include "runtime/base/Budgets.h"
+
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -29,6 +31,8 @@ constexpr std::size_t FORMAT_BYTES = 16;
 
 /// The rate and channels of a real effect at its most: what decoding one second of it costs at most.
 constexpr double SAMPLES_OF_A_SECOND = 48000.0 * 2;
+/// The highest rate of real recordings. The mixer's resampler fails in odd ways far past it.
+constexpr std::uint64_t HIGHEST_RATE = 192'000;
 /// Samples asked of the decoder at a time.
 constexpr int DECODED_AT_ONCE = 4096;
 /// Bytes handed to the page reader at a time: the headers are near the start, and the rest is never read.
@@ -38,6 +42,12 @@ constexpr int VORBIS_HEADERS = 3;
 [[noreturn]] void fail(const std::string& reason)
 {
     throw std::runtime_error(reason);
+}
+
+void checkRate(std::uint64_t rate)
+{
+    if (rate > HIGHEST_RATE)
+        fail("the sound's rate is over " + budget::describe(HIGHEST_RATE, "Hz"));
 }
 
 std::uint64_t littleEndian(std::string_view bytes, std::size_t at, std::size_t count)
@@ -100,6 +110,7 @@ void buildDecoder(std::string_view bytes)
             if (vorbis_synthesis_headerin(&info, &comment, &packet) != 0)
                 fail("not an Ogg Vorbis sound, or its headers are damaged");
     }
+    checkRate(static_cast<std::uint64_t>(info.rate));
     vorbis_dsp_state decoder;
     if (vorbis_synthesis_init(&decoder, &info) != 0)
         fail("the sound's codebooks are damaged");
@@ -109,6 +120,8 @@ void buildDecoder(std::string_view bytes)
 /// Throws for what the library could not be given safely.
 void checkVorbisStream(std::string_view bytes)
 {
+    if (bytes.size() > budget::EFFECT_OGG_BYTES)
+        fail(budget::exceeded("the sound", "holds", budget::EFFECT_OGG_BYTES, "bytes of Ogg Vorbis"));
     if (bytes.substr(std::min(bytes.size(), OGG_FIRST_PACKET_AT), VORBIS_IDENTIFICATION.size()) !=
         VORBIS_IDENTIFICATION)
         fail("not an Ogg Vorbis sound");
@@ -205,6 +218,7 @@ double waveSeconds(std::string_view bytes)
     const std::uint64_t frameBits = channels * littleEndian(format, 14, 2);
     if (rate == 0 || frameBits == 0)
         fail("the sound has no format");
+    checkRate(rate);
     const double frames = static_cast<double>(dataBytes) * 8 / static_cast<double>(frameBits);
     return std::max(frames / static_cast<double>(rate), frames * static_cast<double>(channels) / SAMPLES_OF_A_SECOND);
 }

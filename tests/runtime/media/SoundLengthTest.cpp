@@ -1,4 +1,5 @@
 #include "runtime/media/SoundLength.h"
+#include "runtime/base/Budgets.h"
 #include "support/Hostile.h"
 
 #include <gmock/gmock.h>
@@ -69,7 +70,9 @@ TEST(SoundLength, RefusesWhatTheMixerWouldNotDecodeAsVorbisOrWave)
         {test::longOgg(0.1) + std::string("OggS\0\x02", 6), "the sound begins more than one stream"},
         {test::longOgg(1).substr(0, 200), "not an Ogg Vorbis sound, or its headers are damaged"},
         {test::oggWithDamagedCodebook(1), "the sound's codebooks are damaged"},
+        {test::longOgg(1) + std::string(rt::budget::EFFECT_OGG_BYTES, '\0'), "the sound holds more than 4 MiB of Ogg"},
         {wave(chunk("data", "ab")), "the sound has no format"},
+        {wave(format(192'001, 1, 8) + chunk("data", "ab")), "the sound's rate is over 192,000 Hz"},
         {wave(format(44100, 2, 16) + "data" + littleEndian(1000, 4)), "a chunk of the sound runs past the end"},
         {"ID3", "not an Ogg Vorbis or WAV sound"},
     };
