@@ -10,8 +10,9 @@ namespace rt {
 ///
 /// Judging stops once the length passes `limit`, and then returns more than `limit`: a long effect costs no more to
 /// judge than one at the limit. An effect at a high rate, or with many channels, counts for the work of decoding it, as
-/// if that many samples were stereo at 48 kHz. Throws `std::runtime_error`, with the reason, when the sound is damaged
-/// or is of neither kind.
+/// if that many samples were stereo at 48 kHz. Throws `std::runtime_error`, with the reason, when the sound is damaged,
+/// is of neither kind, or cannot be given to its decoder safely: an Ogg file of more than one stream, or past its
+/// budget of bytes, or a rate past any recording's.
 double longestSeconds(std::string_view bytes, double limit);
 
 } // namespace rt
