@@ -12,6 +12,7 @@
 #include "desktop/program/TerminationSignals.h"
 #include "host/app/QFGameWrapper.h"
 #include "runtime/Runtime.h"
+#include "runtime/base/Budgets.h"
 #include "runtime/device/Application.h"
 #include "runtime/device/SimulatedDevice.h"
 #include "runtime/storage/Folder.h"
@@ -31,7 +32,8 @@ constexpr int USAGE_ERROR = 2;
 template <class Parse>
 auto parseFile(const std::filesystem::path& file, Parse parse)
 {
-    const std::string text = rt::Folder(file.parent_path()).read(file.filename().string());
+    const std::string text =
+        rt::Folder(file.parent_path()).read(file.filename().string(), rt::budget::DESCRIPTION_BYTES);
     try {
         return parse(text);
     } catch (const std::runtime_error& error) {

@@ -1,4 +1,5 @@
 #include "desktop/ports/SdlAudio.h"
+#include "runtime/base/Budgets.h"
 #include "runtime/storage/Folder.h"
 #include "support/RuntimeHarness.h"
 
@@ -53,7 +54,7 @@ struct SdlAudio : Test, test::RuntimeHarness
     {
         waitUntil([&] { return !playback->playing(); });
         audio.reset();
-        const std::string bytes = rt::Folder(dataHome()).read("output");
+        const std::string bytes = rt::Folder(dataHome()).read("output", rt::budget::DOWNLOAD_BYTES);
         std::vector<float> samples(bytes.size() / sizeof(float));
         std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
         const auto sounds = [](float sample) { return sample != 0; };

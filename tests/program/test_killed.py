@@ -11,8 +11,8 @@ from desktop import PATIENCE_SECONDS, Desktop
 
 PROGRAM = os.path.abspath(sys.argv.pop(1))
 KILLS = 8
-# Makes a save last long enough to be hit.
-BALLAST = "ballast " * 250_000
+# Makes a save last long enough to be hit, within the 1 MiB that a store may hold.
+BALLAST = "ballast " * 120_000
 # A build, a store that it saves by itself soon after its start, and a key that it then adds.
 STORES = [("player", "MirebloomVZLfree.json", "adCounter"), ("multi", "sel_name.json", "name")]
 

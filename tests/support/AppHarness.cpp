@@ -1,4 +1,5 @@
 #include "support/AppHarness.h"
+#include "runtime/base/Budgets.h"
 
 #include "protocol/Messages.h"
 #include "runtime/device/Application.h"
@@ -57,7 +58,7 @@ AppHarness::~AppHarness()
 
 void AppHarness::useBuild(const std::string& name)
 {
-    build = rt::Descriptor::parse(rt::Folder(MIREBLOOM_BUILDS).read(name + ".xml"));
+    build = rt::Descriptor::parse(rt::Folder(MIREBLOOM_BUILDS).read(name + ".xml", rt::budget::DOWNLOAD_BYTES));
 }
 
 void AppHarness::useLoopbackServer()

@@ -3,7 +3,12 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
+#include <vorbis/vorbisenc.h>
 #include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
 
 namespace test {
 namespace {
@@ -28,6 +33,62 @@ std::string oggPage(const std::string& lacing, const std::string& body, std::uin
 {
     return "OggS" + std::string(2, '\0') + littleEndian(0, 8) + littleEndian(1, 4) + littleEndian(sequence, 4) +
            littleEndian(0, 4) + static_cast<char>(lacing.size()) + lacing + body;
+}
+
+using OggPageEdit = std::function<void(ogg_page&)>;
+
+/// Silence, encoded for real, so that the mixer's decoder makes of it what it would of any effect.
+std::string encodedSilence(double seconds, const OggPageEdit& edit)
+{
+    constexpr long RATE = 44100;
+    constexpr long AT_ONCE = 4096;
+    vorbis_info info;
+    vorbis_info_init(&info);
+    vorbis_encode_init_vbr(&info, 1, RATE, 0.1F);
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    vorbis_dsp_state state;
+    vorbis_analysis_init(&state, &info);
+    vorbis_block block;
+    vorbis_block_init(&state, &block);
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, 1);
+
+    std::string ogg;
+    ogg_page page;
+    const auto keep = [&] {
+        edit(page);
+        ogg.append(reinterpret_cast<const char*>(page.header), page.header_len);
+        ogg.append(reinterpret_cast<const char*>(page.body), page.body_len);
+    };
+    std::array<ogg_packet, 3> headers{};
+    vorbis_analysis_headerout(&state, &comment, &headers[0], &headers[1], &headers[2]);
+    for (ogg_packet& header : headers)
+        ogg_stream_packetin(&stream, &header);
+    while (ogg_stream_flush(&stream, &page) != 0)
+        keep();
+    for (auto left = static_cast<long>(seconds * RATE); ogg_page_eos(&page) == 0;) {
+        const long count = std::min(left, AT_ONCE);
+        if (count > 0)
+            std::fill_n(vorbis_analysis_buffer(&state, static_cast<int>(count))[0], count, 0.0F);
+        vorbis_analysis_wrote(&state, static_cast<int>(count));
+        left -= count;
+        while (vorbis_analysis_blockout(&state, &block) == 1) {
+            vorbis_analysis(&block, nullptr);
+            vorbis_bitrate_addblock(&block);
+            for (ogg_packet packet; vorbis_bitrate_flushpacket(&state, &packet) != 0;) {
+                ogg_stream_packetin(&stream, &packet);
+                while (ogg_stream_pageout(&stream, &page) != 0)
+                    keep();
+            }
+        }
+    }
+    ogg_stream_clear(&stream);
+    vorbis_block_clear(&block);
+    vorbis_dsp_clear(&state);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
+    return ogg;
 }
 
 } // namespace
@@ -108,17 +169,42 @@ std::string storedPng(int width, int height)
 
 std::string longOgg(double seconds)
 {
-    constexpr int RATE = 44100;
-    // Long blocks of 2048 samples, of which a packet adds half.
-    const std::string identification = std::string("\x01vorbis", 7) + littleEndian(0, 4) + '\x02' +
-                                       littleEndian(RATE, 4) + std::string(12, '\0') + '\xB8' + '\x01';
-    std::string ogg = oggPage(std::string(1, static_cast<char>(identification.size())), identification, 0);
-    for (auto packets = static_cast<std::uint32_t>(seconds * RATE / 1024), page = 1U; packets > 0; ++page) {
-        const std::uint32_t count = std::min(packets, 255U);
-        ogg += oggPage(std::string(count, '\0'), "", page);
-        packets -= count;
-    }
-    return ogg;
+    return encodedSilence(seconds, [](ogg_page&) {});
+}
+
+std::string oggBehindDamagedPage(double seconds)
+{
+    // What a Vorbis stream begins with, with the largest rate that the field holds, and a check sum of nothing.
+    const std::string identification = std::string("\x01vorbis", 7) + littleEndian(0, 4) + '\x01' +
+                                       littleEndian(0xFFFFFFFF, 4) + std::string(12, '\0') + '\xB8' + '\x01';
+    return oggPage(std::string(1, static_cast<char>(identification.size())), identification, 0) + longOgg(seconds);
+}
+
+std::string oggWithDamagedCodebook(double seconds)
+{
+    return encodedSilence(seconds, [](ogg_page& page) {
+        const std::string_view body(reinterpret_cast<const char*>(page.body), static_cast<std::size_t>(page.body_len));
+        const std::size_t setup = body.find(std::string_view("\x05vorbis", 7));
+        if (setup == std::string_view::npos)
+            return;
+        // The first codebook's 256 lengths, of five bits each after two flags: all of one bit, more than fit a tree.
+        unsigned char* lengths = page.body + setup + 16;
+        lengths[0] &= 0x03;
+        std::fill_n(lengths + 1, 159, 0);
+        lengths[160] &= ~0x03;
+        ogg_page_checksum_set(&page);
+    });
+}
+
+std::string oggClaimingNoLength(double seconds)
+{
+    return encodedSilence(seconds, [](ogg_page& page) {
+        if (ogg_page_granulepos(&page) > 0) {
+            std::fill_n(page.header + 6, 8, 0);
+            page.header[6] = 1;
+            ogg_page_checksum_set(&page);
+        }
+    });
 }
 
 std::string deflated(const std::string& bytes)

@@ -22,8 +22,16 @@ std::string repeatedScanJpeg(int side, int scans);
 std::string pngHeaderOnly(int width, int height, int depth);
 /// A real PNG of one colour, stored without compression: three bytes a pixel, a large file of a plain picture.
 std::string storedPng(int width, int height);
-/// An Ogg Vorbis stream of empty packets, which may last this long, give or take a second.
+/// An Ogg Vorbis stream of silence at 44.1 kHz, which lasts this long.
 std::string longOgg(double seconds);
+/// That stream behind a first page that holds an identification claiming a rate of 4,294,967,295, and whose check sum
+/// is wrong, so that a decoder skips it: read as it stands, it makes the stream seem to last no time at all.
+std::string oggBehindDamagedPage(double seconds);
+/// That stream with a codebook whose codewords cannot all be told apart, which the decoder fails to build only as it
+/// begins to decode.
+std::string oggWithDamagedCodebook(double seconds);
+/// That stream with each of its pages claiming to end one sample in, as if it lasted no time at all.
+std::string oggClaimingNoLength(double seconds);
 /// `count` elements `<a/>`.
 std::string emptyElements(std::size_t count);
 /// In the zlib format, which HTTP calls "deflate".

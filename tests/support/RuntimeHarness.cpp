@@ -1,4 +1,5 @@
 #include "support/RuntimeHarness.h"
+#include "runtime/base/Budgets.h"
 
 #include "desktop/ports/PluginWebEngine.h"
 #include "desktop/ports/QtGraphics.h"
@@ -267,7 +268,7 @@ void RuntimeHarness::removeFromPackage(const std::string& name)
 
 std::string RuntimeHarness::readFromPackage(const std::string& name) const
 {
-    return rt::Folder(machine_->package).read(name);
+    return rt::Folder(machine_->package).read(name, rt::budget::DOWNLOAD_BYTES);
 }
 
 fs::path RuntimeHarness::dataHome() const

@@ -1,6 +1,7 @@
 #include "Damage.h"
 #include "Monkey.h"
 #include "game/support/BoardPlayer.h"
+#include "runtime/base/Budgets.h"
 #include "runtime/base/Text.h"
 #include "runtime/data/Json.h"
 #include "runtime/storage/Folder.h"
@@ -134,7 +135,7 @@ const AppHarness::Table PICKER{{"mod", "multi"}};
 TEST_F(DamagedInput, Descriptor)
 {
     useTestGame();
-    const std::string sound = rt::Folder(MIREBLOOM_BUILDS).read("showcase.xml");
+    const std::string sound = rt::Folder(MIREBLOOM_BUILDS).read("showcase.xml", rt::budget::DOWNLOAD_BYTES);
     const Table settings = build.settings;
     forEachCopy(40, [&] {
         if (!accepts([&] { build = rt::Descriptor::parse(damagedXml(sound, dice)); }))
@@ -272,7 +273,7 @@ TEST_F(DamagedInput, SavedStores)
     stop();
     Table sound;
     for (const auto& file : std::filesystem::directory_iterator(stores.path()))
-        sound[file.path().filename()] = stores.read(file.path().filename().string());
+        sound[file.path().filename()] = stores.read(file.path().filename().string(), rt::budget::DOWNLOAD_BYTES);
     ASSERT_THAT(sound, SizeIs(Ge(4)));
 
     forEachCopy(15, [&] {

@@ -1,4 +1,5 @@
 #include "Showcase.h"
+#include "runtime/base/Budgets.h"
 
 #include "Damage.h"
 #include "runtime/data/Json.h"
@@ -61,7 +62,9 @@ Value upsetOutcome(const std::string& function, const Value& sound, Dice& dice)
 
 } // namespace
 
-Showcase::Showcase() : replies(soundReplies()), phone(rt::parseJson(rt::Folder(MIREBLOOM_BUILDS).read("phone.json")))
+Showcase::Showcase()
+    : replies(soundReplies()),
+      phone(rt::parseJson(rt::Folder(MIREBLOOM_BUILDS).read("phone.json", rt::budget::DOWNLOAD_BYTES)))
 {
     useBuild("showcase");
     useLoopbackServer();

@@ -2,6 +2,8 @@
 
 #include "host/bridges/Checksums.h"
 #include "host/core/FailureGuard.h"
+#include "runtime/base/Budgets.h"
+#include "runtime/base/Console.h"
 #include "runtime/base/Random.h"
 #include "runtime/base/Text.h"
 #include "runtime/device/System.h"
@@ -24,6 +26,21 @@ std::string makeUniqueText()
     return text;
 }
 
+/// The id that an earlier run kept. One that cannot be read is set aside, never lost, and another is made.
+std::optional<std::string> keptText()
+{
+    const rt::Folder& storage = rt::appStorage();
+    if (!storage.exists(UNIQUE_ID_FILE))
+        return std::nullopt;
+    try {
+        return storage.read(UNIQUE_ID_FILE, rt::budget::DEVICE_ID_BYTES);
+    } catch (const std::runtime_error& error) {
+        rt::reportError("The kept unique id is unreadable (" + std::string(error.what()) + ") and is made anew; " +
+                        storage.setAside(UNIQUE_ID_FILE));
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 std::string hashDeviceText(std::string_view text)
@@ -41,7 +58,7 @@ std::string getUniqueID()
         if (interface.active && !interface.hasParent)
             return interface.hardwareAddress;
     }
-    if (const auto stored = rt::appStorage().tryRead(UNIQUE_ID_FILE); stored && rt::characterCount(*stored) > 2)
+    if (const auto stored = keptText(); stored && rt::characterCount(*stored) > 2)
         return *stored;
 
     std::string text = makeUniqueText();

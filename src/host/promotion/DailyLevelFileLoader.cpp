@@ -2,6 +2,7 @@
 
 #include "host/core/FailureGuard.h"
 #include "host/core/FileStorage.h"
+#include "runtime/base/Budgets.h"
 #include "runtime/base/Console.h"
 #include "runtime/base/Random.h"
 #include "runtime/base/Text.h"
@@ -13,8 +14,6 @@ namespace host {
 namespace {
 
 constexpr char TAG_EXTENSION[] = ".md5";
-/// A tag is written only for a file whose digest matched it, and an MD5 in letters has 32.
-constexpr std::uint64_t TAG_BYTES = 64;
 
 } // namespace
 
@@ -27,7 +26,7 @@ std::string DailyLevelFileLoader::readTag(const std::string& file)
 {
     const rt::Folder& storage = FileStorage::getStorageDirectory();
     const std::string tag = file + TAG_EXTENSION;
-    return storage.exists(tag) ? storage.read(tag, TAG_BYTES) : std::string();
+    return storage.tryRead(tag, rt::budget::TAG_BYTES).value_or(std::string());
 }
 
 std::uint64_t DailyLevelFileLoader::largest() const

@@ -6,6 +6,7 @@
 #include "host/promotion/overlays/OverlayManager.h"
 #include "host/ui/HostScene.h"
 #include "protocol/Messages.h"
+#include "runtime/base/Budgets.h"
 #include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"
 #include "runtime/storage/Folder.h"
@@ -41,8 +42,10 @@ void QuickLaunchManager::createButton()
     button_ = std::make_shared<rt::Container>();
     button_->setName("quickLaunchButton");
     button_->setHandCursor(true);
-    guarded(std::string("QuickLaunch could not load ") + BUTTON_PICTURE,
-            [this] { button_->add<rt::Picture>(rt::Image::fromBytes(rt::package().read(BUTTON_PICTURE))); });
+    guarded(std::string("QuickLaunch could not load ") + BUTTON_PICTURE, [this] {
+        button_->add<rt::Picture>(
+            rt::Image::fromBytes(rt::package().read(BUTTON_PICTURE, rt::budget::PACKAGED_FILE_BYTES)));
+    });
     button_->setX(rt::stage().stageWidth() - button_->width());
     taps_ = button_->addEventListener(rt::PointerEvent::CLICK, [] { onShowSettings(); });
 }

@@ -54,6 +54,18 @@ inline constexpr std::uint64_t FRAMES = 10'000;
 
 /// Values of one JSON text. The game's store holds about 2,000: fifty times. Each costs some hundred bytes.
 inline constexpr std::uint64_t JSON_VALUES = 100'000;
+/// A saved store, which is read whole and then parsed. The game's 2,000 values, of keys such as "earnedStars160", take
+/// some 60 KB: over fifteen times. A store past it is set aside, and the game begins afresh.
+inline constexpr std::uint64_t STORE_BYTES = 1 * MiB;
+/// The device's own id, kept in the app storage: 128 characters or a few more. A kept one past it is set aside.
+inline constexpr std::uint64_t DEVICE_ID_BYTES = 1024;
+/// The digest kept beside a downloaded file, which tells whether the file is current: 32 hexadecimal digits.
+inline constexpr std::uint64_t TAG_BYTES = 64;
+/// A build or a simulated device named on the command line. The largest of ours, a phone's, has 12 KB: eighty times.
+inline constexpr std::uint64_t DESCRIPTION_BYTES = 1 * MiB;
+/// A file of the package that is read whole. The largest, the packed game, has 11 MiB. They are the program's own: this
+/// only keeps a damaged installation from costing more than a download may.
+inline constexpr std::uint64_t PACKAGED_FILE_BYTES = DOWNLOAD_BYTES;
 
 /// Decoding one picture holds, at most: its file, which is filtered where it lies; the coefficients of a JPEG in
 /// several scans; and its pixels. Those add up to 32 MiB at most: 4 + 12 + 16 for a JPEG, 4 + 20 for a grey PNG.
@@ -91,8 +103,13 @@ inline constexpr std::uint64_t SHADOW_BYTES = 32 * MiB;
 /// An effect, which is decoded whole, unlike music: a second of it takes 345 KiB. The longest real one lasts 3 s: about
 /// seven times.
 inline constexpr std::uint64_t EFFECT_SECONDS = 20;
-/// All effects of a module. The game's last 15 s: eight times, 41 MiB if all are decoded.
-inline constexpr std::uint64_t EFFECTS_SECONDS = 120;
+/// An Ogg Vorbis effect's file. The decoder passes over pages and packets that make no sound without a pause, as it
+/// opens the file and as it decodes, so this bounds its work: under 0.1 s. The richest real stream, in stereo at the
+/// highest quality, takes 1.3 MB for an effect at its longest: three times.
+inline constexpr std::uint64_t EFFECT_OGG_BYTES = 4 * MiB;
+/// All effects of a module. The game's last 15 s: over two and a half times, 13.5 MiB if all are decoded, which leaves
+/// room for the package's own 5 MiB within 20 MiB.
+inline constexpr std::uint64_t EFFECTS_SECONDS = 40;
 
 /// "NAME holds more than 100,000 XML nodes".
 std::string exceeded(std::string_view what, std::string_view verb, std::uint64_t limit, std::string_view unit);

@@ -4,6 +4,8 @@
 #include "runtime/base/Text.h"
 #include "runtime/media/SoundLength.h"
 
+#include <algorithm>
+
 namespace rt {
 namespace {
 
@@ -119,7 +121,9 @@ void SceneReader::checkEffect(const Element& element, std::string_view bytes)
 {
     double seconds = 0;
     try {
-        seconds = longestSeconds(bytes);
+        // Judging stops where the effect could no longer be taken, so that a long one costs no more to judge.
+        seconds =
+            longestSeconds(bytes, std::min<double>(budget::EFFECT_SECONDS, budget::EFFECTS_SECONDS - effectSeconds_));
     } catch (const std::runtime_error& error) {
         element.fail(error.what());
     }

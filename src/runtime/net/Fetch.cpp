@@ -12,7 +12,7 @@ constexpr std::string_view STORAGE_PREFIX = "storage:";
 Reply readFile(std::string_view address, std::uint64_t largest)
 {
     try {
-        return {.body = isPackageAddress(address) ? package().read(address)
+        return {.body = isPackageAddress(address) ? package().read(address, largest)
                                                   : appStorage().read(address.substr(STORAGE_PREFIX.size()), largest)};
     } catch (const std::runtime_error& error) {
         return {.error = error.what()};

@@ -15,7 +15,7 @@ bool isPackageAddress(std::string_view address);
 Folder::Stream openFile(std::string_view address, std::uint64_t largest);
 
 /// Reads what an address names. Calls `onReply` once, never inside this call, unless the subscription ends first.
-/// What is not of the package fails when it holds more than `largest` bytes.
+/// Fails when the file or the reply holds more than `largest` bytes.
 Subscription fetch(std::string_view address, ReplyHandler onReply, std::uint64_t largest = budget::REPLY_BYTES);
 
 } // namespace rt

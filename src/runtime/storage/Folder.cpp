@@ -171,10 +171,10 @@ Folder::Stream Folder::open(std::string_view name, std::uint64_t largest) const
                     [&](const fs::path& path) { return OpenFile::forReading(path).stream(name, largest); });
 }
 
-std::optional<std::string> Folder::tryRead(std::string_view name) const
+std::optional<std::string> Folder::tryRead(std::string_view name, std::uint64_t largest) const
 {
     try {
-        return read(name);
+        return read(name, largest);
     } catch (const std::runtime_error&) {
         return std::nullopt;
     }
@@ -261,6 +261,19 @@ Folder::Stream Folder::Draft::openAndForget()
     } catch (const std::system_error& error) {
         throw std::runtime_error("cannot read " + path_.string() + ": " + error.code().message());
     }
+}
+
+std::string Folder::setAside(std::string_view name) const
+{
+    const auto file = resolve(name);
+    if (!file)
+        return "it cannot be set aside: it names no file in " + root_.string();
+    std::error_code error;
+    std::string aside = file->string() + ".unreadable";
+    for (int number = 2; fs::exists(aside, error); ++number)
+        aside = file->string() + ".unreadable-" + std::to_string(number);
+    fs::rename(*file, aside, error);
+    return error ? "it cannot be set aside: " + error.message() : "it is kept as " + aside;
 }
 
 } // namespace rt

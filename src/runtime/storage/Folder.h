@@ -24,9 +24,11 @@ public:
 
     /// Whether a plain file has that name.
     bool exists(std::string_view name) const;
-    /// Throws `std::runtime_error`, naming the file and the reason, also when it holds more than `largest` bytes.
-    std::string read(std::string_view name, std::uint64_t largest = UINT64_MAX) const;
-    std::optional<std::string> tryRead(std::string_view name) const;
+    /// Throws `std::runtime_error`, naming the file and the reason, also when it holds more than `largest` bytes: each
+    /// reader gives the budget of what it reads, so that no file in the folder costs more than real content needs.
+    std::string read(std::string_view name, std::uint64_t largest) const;
+    /// Nothing where `read` throws.
+    std::optional<std::string> tryRead(std::string_view name, std::uint64_t largest) const;
     /// For a file that is read a piece at a time. Throws like `read`.
     Stream open(std::string_view name, std::uint64_t largest) const;
     /// Replaces the file in one step, so that whatever happens it is the old one or the new. Throws like `read`.
@@ -36,6 +38,9 @@ public:
     void removeAbandonedDrafts() const;
     /// Does nothing when there is no such file. Throws like `read`.
     void remove(std::string_view name) const;
+    /// Moves a file that cannot be used out of the way, beside any set aside before, and keeps it for whoever wants to
+    /// mend it. Never fails: says what became of the file, for the line that reports it.
+    std::string setAside(std::string_view name) const;
 
     class Draft;
     /// A file to be written a piece at a time, which has no name in the folder until it is kept. Throws like `write`.

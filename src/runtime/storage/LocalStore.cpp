@@ -1,5 +1,6 @@
 #include "runtime/storage/LocalStore.h"
 
+#include "runtime/base/Budgets.h"
 #include "runtime/base/Console.h"
 #include "runtime/data/Json.h"
 #include "runtime/net/Url.h"
@@ -29,17 +30,6 @@ std::string fileNameFor(std::string_view name)
     return (stem.size() <= MAX_STEM_LENGTH ? stem : "#" + digestOf(name)) + ".json";
 }
 
-/// Keeps the file for whoever wants to mend it, beside any that were set aside before. Says what became of it.
-std::string setAside(const fs::path& file)
-{
-    std::error_code error;
-    std::string aside = file.string() + ".unreadable";
-    for (int number = 2; fs::exists(aside, error); ++number)
-        aside = file.string() + ".unreadable-" + std::to_string(number);
-    fs::rename(file, aside, error);
-    return error ? "it cannot be set aside: " + error.message() : "it is kept as " + aside;
-}
-
 } // namespace
 
 LocalStore::LocalStore(Folder folder, std::string_view name) : folder_(std::move(folder)), fileName_(fileNameFor(name))
@@ -50,13 +40,13 @@ LocalStore::LocalStore(Folder folder, std::string_view name) : folder_(std::move
             read();
     } catch (const std::runtime_error& error) {
         reportError("The store " + file.string() + " is unreadable (" + error.what() + ") and begins afresh; " +
-                    setAside(file));
+                    folder_.setAside(fileName_));
     }
 }
 
 void LocalStore::read()
 {
-    const Value stored = parseJson(folder_.read(fileName_));
+    const Value stored = parseJson(folder_.read(fileName_, budget::STORE_BYTES));
     if (!stored.as<Value::Object>())
         throw std::runtime_error("not a JSON object");
     values_ = *stored.as<Value::Object>();
@@ -97,7 +87,11 @@ bool LocalStore::flush()
     if (!unsaved_)
         return true;
     try {
-        folder_.write(fileName_, toJson(values_));
+        // One that could not be read back would be set aside at the next start, and its values lost with it.
+        const std::string text = toJson(values_);
+        if (text.size() > budget::STORE_BYTES)
+            budget::overBudget(fileName_, "would hold", budget::STORE_BYTES, "bytes");
+        folder_.write(fileName_, text);
         unsaved_ = failureReported_ = false;
     } catch (const std::runtime_error& error) {
         if (!std::exchange(failureReported_, true))

@@ -2,6 +2,7 @@
 
 #include "host/ads/AdNetworkBase.h"
 #include "host/core/WrapperSlots.h"
+#include "runtime/base/Budgets.h"
 #include "runtime/storage/Folder.h"
 #include "support/HostTest.h"
 
@@ -25,7 +26,7 @@ protected:
     }
 
     /// Also undoes what a test has changed of its functions.
-    void usePhone() { device.describe(rt::Folder(MIREBLOOM_BUILDS).read("phone.json")); }
+    void usePhone() { device.describe(rt::Folder(MIREBLOOM_BUILDS).read("phone.json", rt::budget::DOWNLOAD_BYTES)); }
 
     /// Starts the application, and waits for the server's replies.
     void startAds(const Table& description = {})

@@ -1,5 +1,6 @@
 #include "game/support/BoardPlayer.h"
 #include "game/support/GameHarness.h"
+#include "runtime/base/Budgets.h"
 #include "runtime/storage/Folder.h"
 
 #include <gmock/gmock.h>
@@ -16,7 +17,7 @@ using testing::IsEmpty;
 class AdsInGameTest : public testing::Test, public GameHarness
 {
 protected:
-    void usePhone() { device.describe(rt::Folder(MIREBLOOM_BUILDS).read("phone.json")); }
+    void usePhone() { device.describe(rt::Folder(MIREBLOOM_BUILDS).read("phone.json", rt::budget::DOWNLOAD_BYTES)); }
 
     void completeTwoLevels()
     {

@@ -1,3 +1,4 @@
+#include "runtime/base/Budgets.h"
 #include "runtime/storage/Folder.h"
 #include "support/HostTest.h"
 
@@ -14,7 +15,7 @@ struct Order : HostTest
     {
         useBuild("showcase");
         build.description.insert({{"dbg", "true"}, {"spl", "false"}, {"loc", "true"}, {"hua", ""}, {"trv", ""}});
-        device.describe(rt::Folder(MIREBLOOM_BUILDS).read("phone.json"));
+        device.describe(rt::Folder(MIREBLOOM_BUILDS).read("phone.json", rt::budget::DOWNLOAD_BYTES));
         // So that the console has it all in one record: the debug log, the trace and the calls to the device.
         device.observe([this](const rt::SimulatedDevice::Call& call) {
             consoleLines.push_back(call.extension + "." + call.function + rt::toJson(call.arguments));

@@ -2,6 +2,7 @@
 #include "host/bridges/DeviceId.h"
 #include "host/bridges/Kivo.h"
 #include "host/bridges/WrapperTools.h"
+#include "runtime/base/Budgets.h"
 #include "runtime/storage/Folder.h"
 #include "support/HostTest.h"
 
@@ -76,7 +77,7 @@ TEST_F(Bridges, TheDeviceIdHashesTheNativeTextAnAddressOrAStoredText)
     networkInterfaces->clear();
     rt::appStorage().write(".uniqid", "ab");
     const std::string id = WrapperTools::getDeviceID();
-    const std::string stored = rt::appStorage().read(".uniqid");
+    const std::string stored = rt::appStorage().read(".uniqid", rt::budget::DOWNLOAD_BYTES);
     EXPECT_THAT(stored, AllOf(SizeIs(Ge(128u)), MatchesRegex("[0-9-]+")));
     EXPECT_EQ(id, host::hashDeviceText(stored));
     launch({}, 2);
@@ -85,6 +86,19 @@ TEST_F(Bridges, TheDeviceIdHashesTheNativeTextAnAddressOrAStoredText)
     addExtension(TOOLS, R"({"getAndroidID": [{"answer": "abc"}, {"failure": "broken"}]})");
     EXPECT_EQ(WrapperTools::getDeviceID(), "352441C2-024D0127");
     EXPECT_EQ(WrapperTools::getDeviceID(), id);
+}
+
+TEST_F(Bridges, AKeptDeviceIdPastItsBudgetIsSetAsideAndAnotherMade)
+{
+    launch();
+    networkInterfaces.emplace();
+    const std::string large(rt::budget::DEVICE_ID_BYTES + 1, '7');
+    rt::appStorage().write(".uniqid", large);
+
+    const std::string id = WrapperTools::getDeviceID();
+    EXPECT_EQ(id, host::hashDeviceText(rt::appStorage().read(".uniqid", rt::budget::DEVICE_ID_BYTES)));
+    EXPECT_EQ(rt::appStorage().read(".uniqid.unreadable", rt::budget::DOWNLOAD_BYTES), large);
+    EXPECT_THAT(errors, ElementsAre(HasSubstr(".uniqid holds more than 1,024 bytes")));
 }
 
 TEST(Checksums, CoverRangesAndPieces)

@@ -1,6 +1,7 @@
 #include "host/core/ALSettings.h"
 #include "host/core/FileStorage.h"
 #include "host/core/ServiceSettings.h"
+#include "runtime/base/Budgets.h"
 #include "support/HostTest.h"
 
 namespace test {
@@ -78,7 +79,7 @@ TEST_F(Settings, AStoredCopyWinsAndNoNameLeavesTheStorage)
     const std::string escape = "a/b/../../documents/secret";
     EXPECT_EQ(FileStorage::getFilePath(escape), escape);
     EXPECT_THROW(FileStorage::storeFile(escape, "overwritten"), std::runtime_error);
-    EXPECT_EQ(rt::documents().read("secret"), "x");
+    EXPECT_EQ(rt::documents().read("secret", rt::budget::DOWNLOAD_BYTES), "x");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "MultiTest.h"
 #include "host/ui/HostScene.h"
+#include "runtime/base/Budgets.h"
 #include "support/Hostile.h"
 
 #include <QProcess>
@@ -42,7 +43,7 @@ struct DownloadedModule : test::MultiTest
         const rt::Folder scratch(dataHome());
         scratch.write("plain.qfm", module);
         EXPECT_EQ(tool({"sign", key, "plain.qfm", "signed.qfm"}).status, 0);
-        return scratch.read("signed.qfm");
+        return scratch.read("signed.qfm", rt::budget::DOWNLOAD_BYTES);
     }
 
     /// Starts a run in which the app storage has this file.
@@ -113,12 +114,12 @@ TEST_F(DownloadedModule, AKeyIsPrivateAndIsNeverReplaced)
 {
     namespace fs = std::filesystem;
     makeKey("key.pem");
-    const std::string key = rt::Folder(dataHome()).read("key.pem");
+    const std::string key = rt::Folder(dataHome()).read("key.pem", rt::budget::DOWNLOAD_BYTES);
     EXPECT_EQ(fs::status(dataHome() / "key.pem").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
     EXPECT_NE(tool({"keygen", "key.pem"}).status, 0);
     EXPECT_NE(tool({"sign", "key.pem", "key.pem", "key.pem"}).status, 0);
-    EXPECT_EQ(rt::Folder(dataHome()).read("key.pem"), key);
+    EXPECT_EQ(rt::Folder(dataHome()).read("key.pem", rt::budget::DOWNLOAD_BYTES), key);
 }
 
 TEST_F(DownloadedModule, EveryKindFallsBackToThePackage)
@@ -193,6 +194,8 @@ TEST_F(DownloadedModule, AHostilePickerIsRefusedByItsBudgetsBeforeItCostsMemory)
          "<text>: the text holds more than 4,000 bytes"},
         {claiming, "the archive unpacks to more than 64 MiB"},
         {with({{"a.scene.xml", effect}, {"boom.ogg", test::longOgg(21)}}),
+         "boom.ogg may last more than 20 seconds as an effect"},
+        {with({{"a.scene.xml", effect}, {"boom.ogg", test::oggBehindDamagedPage(30)}}),
          "boom.ogg may last more than 20 seconds as an effect"},
         {with({{"a.scene.xml", effect}, {"boom.ogg", test::longOgg(19)}}), ""},
     };

@@ -1,4 +1,5 @@
 #include "MultiTest.h"
+#include "runtime/base/Budgets.h"
 
 #include <QCryptographicHash>
 
@@ -57,8 +58,8 @@ TEST_F(Updater, TheDownloadedPickerIsShownAndASecondRunDownloadsNothing)
 
     EXPECT_THAT(runUpdate(), ElementsAre("combopicker.qfm", "levels/day #1.xml"));
     EXPECT_TRUE(isShown("fresh"));
-    EXPECT_EQ(storage().read("levels_day #1.xml"), "abc");
-    EXPECT_EQ(storage().read("levels_day #1.xml.md5"), upperCaseDigest);
+    EXPECT_EQ(storage().read("levels_day #1.xml", rt::budget::DOWNLOAD_BYTES), "abc");
+    EXPECT_EQ(storage().read("levels_day #1.xml.md5", rt::budget::DOWNLOAD_BYTES), upperCaseDigest);
     EXPECT_THAT(server.requests(FOLDER + "combopicker.qfm").at(0).rawQuery, MatchesRegex(R"(0\.[0-9]+)"));
 
     EXPECT_THAT(runUpdate(), IsEmpty());
@@ -85,10 +86,10 @@ TEST_F(Updater, AFailedFileKeepsItsOldCopyAndIsTriedAgain)
 
     EXPECT_THAT(errors, AllOf(SizeIs(4), Each(HasSubstr("is not updated"))));
     for (const std::string& name : failing) {
-        EXPECT_EQ(storage().read(name), "old");
-        EXPECT_EQ(storage().read(name + ".md5"), md5("old"));
+        EXPECT_EQ(storage().read(name, rt::budget::DOWNLOAD_BYTES), "old");
+        EXPECT_EQ(storage().read(name + ".md5", rt::budget::DOWNLOAD_BYTES), md5("old"));
     }
-    EXPECT_EQ(storage().read("sound"), "new");
+    EXPECT_EQ(storage().read("sound", rt::budget::DOWNLOAD_BYTES), "new");
     EXPECT_THAT(runUpdate(), ElementsAre("cut", "forged", "missing", "unwritable"));
 }
 

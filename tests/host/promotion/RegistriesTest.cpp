@@ -2,6 +2,7 @@
 #include "host/core/FileStorage.h"
 #include "host/promotion/overlays/ActionManager.h"
 #include "host/promotion/overlays/AssetLibrary.h"
+#include "runtime/base/Budgets.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ TEST_F(Registries, ModulesLoadInTurnAndTheLaterAssetWins)
 
 TEST_F(Registries, AFontMarkerFindsItsFontWhereverThatIsListed)
 {
-    const std::string font = rt::Folder("/usr/share/fonts/truetype/liberation2").read("LiberationMono-Regular.ttf");
+    const std::string font = rt::Folder("/usr/share/fonts/truetype/liberation2")
+                                 .read("LiberationMono-Regular.ttf", rt::budget::DOWNLOAD_BYTES);
     putInPackage("fonts",
                  assetModule({{"mono.qfm", font}, {"junk.qfm", "no font"}},
                              "<asset name='monofontdef'/><asset name='junkfontdef'/><asset name='nofontdef'/>"));

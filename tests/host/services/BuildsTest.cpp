@@ -1,4 +1,5 @@
 #include "ServicesTest.h"
+#include "runtime/base/Budgets.h"
 #include "runtime/storage/Folder.h"
 
 namespace test {
@@ -36,7 +37,7 @@ TEST_F(Builds, ThePlayersBuildHasNobodyToContact)
 TEST_F(Builds, EveryServiceOfTheShowcaseIsAnsweredByThePhone)
 {
     useBuild("showcase");
-    device.describe(rt::Folder(MIREBLOOM_BUILDS).read("phone.json"));
+    device.describe(rt::Folder(MIREBLOOM_BUILDS).read("phone.json", rt::budget::DOWNLOAD_BYTES));
     playALevel();
     game().call("shareText", {"Title", "Hello"});
 

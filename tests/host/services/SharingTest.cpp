@@ -1,4 +1,5 @@
 #include "ServicesTest.h"
+#include "runtime/base/Budgets.h"
 #include "runtime/storage/Folder.h"
 
 namespace test {
@@ -33,7 +34,7 @@ TEST_F(Sharing, APictureIsSavedAsJpegAndSharedWithALinkAndATextAsItIs)
                             "shareText Title Hello"));
 
     sharePicture({40, 30});
-    const std::string saved = rt::documents().read("image_for_share.jpg");
+    const std::string saved = rt::documents().read("image_for_share.jpg", rt::budget::DOWNLOAD_BYTES);
     EXPECT_THAT(saved, AllOf(StartsWith("\xFF\xD8"), EndsWith("\xFF\xD9")));
     EXPECT_EQ(rt::Image::fromBytes(saved)->size(), (rt::Size{40, 30}));
 }

@@ -1,3 +1,4 @@
+#include "runtime/base/Budgets.h"
 #include "runtime/storage/LocalStore.h"
 #include "support/RuntimeHarness.h"
 
@@ -49,29 +50,30 @@ TEST_F(Storage, NoNameLeadsOutOfAFolder)
     const rt::Folder inner(stores.path() / "inner");
     stores.write("secret", "kept");
     inner.write("a/../b/c", std::string("x\0y", 3));
-    EXPECT_EQ(stores.read("inner/b/c"), std::string("x\0y", 3));
+    EXPECT_EQ(stores.read("inner/b/c", rt::budget::DOWNLOAD_BYTES), std::string("x\0y", 3));
 
     for (const std::string& name : std::vector<std::string>{"", ".", "..", "../secret", "b/../../secret", "b/",
                                                             stores.path() / "secret", std::string("b/c\0d", 5)}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(inner.exists(name));
-        EXPECT_FALSE(inner.tryRead(name));
+        EXPECT_FALSE(inner.tryRead(name, rt::budget::DOWNLOAD_BYTES));
         EXPECT_THROW(inner.write(name, "lost"), std::runtime_error);
         EXPECT_THROW(inner.remove(name), std::runtime_error);
     }
-    EXPECT_EQ(stores.read("secret"), "kept");
+    EXPECT_EQ(stores.read("secret", rt::budget::DOWNLOAD_BYTES), "kept");
 }
 
 TEST_F(Storage, OnlyAPlainFileCanBeRead)
 {
     stores.write("folder/file", "");
-    EXPECT_EQ(stores.tryRead("folder/file"), "");
+    EXPECT_EQ(stores.tryRead("folder/file", rt::budget::DOWNLOAD_BYTES), "");
     stores.remove("folder/file");
     stores.remove("folder/file");
 
-    EXPECT_THAT([&] { stores.read("folder/file"); }, ThrowsMessage<std::runtime_error>(HasSubstr("folder/file")));
+    EXPECT_THAT([&] { stores.read("folder/file", rt::budget::DOWNLOAD_BYTES); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("folder/file")));
     EXPECT_FALSE(stores.exists("folder"));
-    EXPECT_FALSE(stores.tryRead("folder"));
+    EXPECT_FALSE(stores.tryRead("folder", rt::budget::DOWNLOAD_BYTES));
 }
 
 TEST_F(Storage, ADraftTakesItsFilesPlaceOnlyWhenKeptAndLeavesNoNameBehind)
@@ -121,7 +123,7 @@ TEST_F(Storage, AStreamOfChangesIsWrittenOnceASecondAndNoChangeNever)
         store.set("score", score);
         advance(100ms);
     }
-    EXPECT_EQ(stores.tryRead("game.json"), R"({"score":10})");
+    EXPECT_EQ(stores.tryRead("game.json", rt::budget::DOWNLOAD_BYTES), R"({"score":10})");
 
     stores.remove("game.json");
     store.set("score", 10);
@@ -132,15 +134,31 @@ TEST_F(Storage, AStreamOfChangesIsWrittenOnceASecondAndNoChangeNever)
 
 TEST_F(Storage, AnUnreadableStoreIsSetAsideAndBegunAfresh)
 {
-    for (const char* damaged : {R"({"score":1)", "[1]"}) {
+    // Well formed, but past what any real store needs.
+    const std::string large = R"({"k":")" + std::string(rt::budget::STORE_BYTES, 'x') + R"("})";
+    for (const std::string& damaged : {std::string(R"({"score":1)"), std::string("[1]"), large}) {
         stores.write("game.json", damaged);
         startRuntime();
         EXPECT_THAT(rt::localStores().open("game").values(), IsEmpty());
     }
 
-    EXPECT_EQ(stores.tryRead("game.json.unreadable"), R"({"score":1)");
-    EXPECT_EQ(stores.tryRead("game.json.unreadable-2"), "[1]");
-    EXPECT_THAT(errors, ElementsAre(HasSubstr("game.json"), HasSubstr("game.json")));
+    EXPECT_EQ(stores.tryRead("game.json.unreadable", rt::budget::DOWNLOAD_BYTES), R"({"score":1)");
+    EXPECT_EQ(stores.tryRead("game.json.unreadable-2", rt::budget::DOWNLOAD_BYTES), "[1]");
+    EXPECT_EQ(stores.tryRead("game.json.unreadable-3", rt::budget::DOWNLOAD_BYTES), large);
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("game.json"), HasSubstr("game.json"),
+                                    HasSubstr("(game.json holds more than 1 MiB) and begins afresh")));
+}
+
+TEST_F(Storage, AStorePastItsBudgetIsNotWrittenOverTheOneThatCanBeRead)
+{
+    rt::LocalStore& store = rt::localStores().open("game");
+    store.set("score", 1);
+    ASSERT_TRUE(store.flush());
+    store.set("text", std::string(rt::budget::STORE_BYTES, 'x'));
+
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(stores.read("game.json", rt::budget::STORE_BYTES), R"({"score":1})");
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("game.json would hold more than 1 MiB")));
 }
 
 TEST_F(Storage, AStoreThatCannotBeWrittenKeepsItsFileAndGoesOnInMemory)
@@ -160,11 +178,11 @@ TEST_F(Storage, AStoreThatCannotBeWrittenKeepsItsFileAndGoesOnInMemory)
     EXPECT_FALSE(flushed);
     EXPECT_THAT(errors, ElementsAre(HasSubstr("game.json")));
     EXPECT_THAT(files(), ElementsAre("game.json"));
-    EXPECT_EQ(stores.read("game.json"), R"({"score":1})");
+    EXPECT_EQ(stores.read("game.json", rt::budget::DOWNLOAD_BYTES), R"({"score":1})");
     EXPECT_EQ(store.get("score"), 3);
 
     stop();
-    EXPECT_EQ(stores.read("game.json"), R"({"score":3})");
+    EXPECT_EQ(stores.read("game.json", rt::budget::DOWNLOAD_BYTES), R"({"score":3})");
 }
 
 } // namespace
