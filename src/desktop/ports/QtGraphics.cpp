@@ -80,8 +80,8 @@ rt::PictureInfo QtGraphics::inspectPicture(std::string_view bytes)
     const QSize size = PictureReader(bytes).size();
     if (size.isEmpty())
         throw std::runtime_error("the picture cannot be decoded");
-    if (std::max(size.width(), size.height()) > rt::MAX_SURFACE_SIDE)
-        throw std::runtime_error("the picture is absurdly large");
+    if (std::max(size.width(), size.height()) > rt::budget::MAX_SURFACE_SIDE)
+        rt::budget::overBudget("the picture", "is", rt::budget::MAX_SURFACE_SIDE, "pixels wide or high");
     if (static_cast<std::uint64_t>(size.width()) * size.height() > rt::budget::PICTURE_PIXELS)
         rt::budget::overBudget("the picture", "has", rt::budget::PICTURE_PIXELS, "pixels");
     return {{size.width(), size.height()}, hasDoubleDensity(bytes) ? 2 : 1};

@@ -36,14 +36,16 @@ inline constexpr std::uint64_t JSON_VALUES = 100'000;
 
 /// Pixels of a picture. The largest, the picker's letter, has 1.3 million: six times, 32 MiB decoded.
 inline constexpr std::uint64_t PICTURE_PIXELS = 8 << 20;
-/// Pixels of one surface: a window of 5120 x 2880 and some. 64 MiB.
-inline constexpr std::uint64_t SURFACE_PIXELS = 4096 * 4096;
-/// All pictures that are shown at once, decoded at their size on the screen. A screen of the game covers its window
-/// some four times over, 38 MiB in a window of 2048 x 1200: three times that.
-inline constexpr std::uint64_t SHOWN_PICTURE_BYTES = 128 * MiB;
-/// All drop shadows that are cast at once. Real screens cast under 1 MiB of them: thirty times. Past it a shadow is
-/// cast with fewer pixels, which its blur hides.
-inline constexpr std::uint64_t SHADOW_BYTES = 32 * MiB;
+/// All pixels that are kept to be drawn again, of every kind: pictures at their size on the screen, the letters of
+/// texts, drop shadows, the board. Past it a new one is made with fewer pixels and drawn coarser, never refused or cut.
+/// The game's own screens take at most MEASURED in a window of 2560 x 1440, the largest that the budget claims, which
+/// leaves a quarter; in a larger window they show whole, coarser where they pass it.
+inline constexpr std::uint64_t PIXEL_BYTES = 96 * MiB;
+/// Pixels of one surface. The largest that the game makes, a picture that covers a window of 2560 x 1440 and some, has
+/// MEASURED: A larger one has fewer pixels than asked for, and is drawn coarser.
+inline constexpr std::uint64_t SURFACE_PIXELS = 8 << 20;
+/// Pixels on a side of a surface, or of a picture. The widest real one is a window of 5120 pixels.
+inline constexpr int MAX_SURFACE_SIDE = 8192;
 
 /// An effect, which is decoded whole, unlike music: a second of it takes 345 KiB. The longest real one lasts 3 s: about
 /// seven times.

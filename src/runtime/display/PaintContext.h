@@ -21,15 +21,11 @@ struct PaintContext
     /// Draws a bitmap with its corner at a point of the node.
     void drawBitmap(const Bitmap& bitmap, Point corner) const;
 
-    /// Whether a bitmap made earlier can stand for the node as it is drawn now.
-    bool suits(const Bitmap& bitmap) const { return suits(bitmap.density()); }
-    /// The same for one made with this density, or for this density but with fewer pixels.
-    bool suits(Point density) const;
-    /// The density of a bitmap made now by `createBitmap`.
-    Point bitmapDensity() const { return inMotion ? density : state.transform.stretch(); }
-    /// A bitmap to draw `area` of the node on, for `drawBitmap`; nothing when that would be absurdly large. With a
-    /// `share` below 1 it has only that share of the pixels on each axis, and is drawn coarser.
-    std::optional<Bitmap> createBitmap(const Rect& area, double share = 1) const;
+    /// Whether a bitmap made earlier can stand for the node as it is drawn now. One that the budget made coarser still
+    /// does: made again, it would be no finer while the budget stays as full.
+    bool suits(const Bitmap& bitmap) const;
+    /// A bitmap to draw `area` of the node on, for `drawBitmap`, as fine as the canvas unless the node is in motion.
+    Bitmap createBitmap(const Rect& area) const;
 };
 
 } // namespace rt

@@ -154,7 +154,7 @@ void Stage::render(Canvas& canvas, const Rect& area)
 
 Bitmap Stage::snapshot()
 {
-    Bitmap bitmap(windowSize_, {pixelRatio_, pixelRatio_});
+    Bitmap bitmap = Bitmap::ofWindow(windowSize_, {pixelRatio_, pixelRatio_});
     const Rect area = bitmap.surface().area();
     bitmap.paint({0, 0, windowSize_.width, windowSize_.height}, [&](Canvas& canvas) { render(canvas, area); });
     pictureCache().trim();

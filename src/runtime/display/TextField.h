@@ -58,6 +58,8 @@ private:
 
     const TextLayout& layout() const;
     Point textOrigin() const;
+    /// What the cached pixels cover: the letters alone, unless a box or a selection is drawn around them.
+    Rect cachedArea() const;
     void restyle();
     void redraw();
     void draw(Canvas& canvas) const;
@@ -73,7 +75,8 @@ private:
     std::unique_ptr<TextEditor> editor_;
 
     mutable std::unique_ptr<TextLayout> layout_;
-    /// The text as last drawn: outlined letters are far dearer to draw than to copy.
+    /// The text as last drawn: outlined letters are far dearer to draw than to copy. A short text in a large box
+    /// keeps pixels for its letters only.
     std::optional<Bitmap> pixels_;
 };
 

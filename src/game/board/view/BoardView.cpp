@@ -36,8 +36,6 @@ void BoardView::paintContent(const rt::PaintContext& context)
 {
     if (!bitmap_ || !context.suits(*bitmap_)) {
         bitmap_ = context.createBitmap(localBounds());
-        if (!bitmap_)
-            return;
         art_.setDensity(bitmap_->density());
         stale_ = localBounds();
     }
