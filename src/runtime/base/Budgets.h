@@ -41,6 +41,9 @@ inline constexpr std::uint64_t PICTURE_PIXELS = 8 << 20;
 /// The game's own screens take at most MEASURED in a window of 2560 x 1440, the largest that the budget claims, which
 /// leaves a quarter; in a larger window they show whole, coarser where they pass it.
 inline constexpr std::uint64_t PIXEL_BYTES = 96 * MiB;
+/// Real pixels of the largest window whose screens keep all their detail within that budget. A larger window gets the
+/// pixels of one this size, stretched: its screens show whole, and coarser.
+inline constexpr std::uint64_t WINDOW_PIXELS = 2560 * 1440;
 /// Pixels of one surface. The largest that the game makes, a picture that covers a window of 2560 x 1440 and some, has
 /// MEASURED: A larger one has fewer pixels than asked for, and is drawn coarser.
 inline constexpr std::uint64_t SURFACE_PIXELS = 8 << 20;

@@ -31,15 +31,20 @@ void PaintContext::drawBitmap(const Bitmap& bitmap, Point corner) const
 bool PaintContext::suits(const Bitmap& bitmap) const
 {
     constexpr double TOLERANCE = 1e-6;
-    const Point wanted = state.transform.stretch();
+    const Point wanted = keptDensity();
     const Point made = bitmap.fullDensity();
     return inMotion || std::hypot(wanted.x - made.x, wanted.y - made.y) < TOLERANCE;
 }
 
+Point PaintContext::keptDensity() const
+{
+    const Point full = inMotion ? density : state.transform.stretch();
+    return {full.x * fineness, full.y * fineness};
+}
+
 Bitmap PaintContext::createBitmap(const Rect& area) const
 {
-    const Point scale = inMotion ? density : state.transform.stretch();
-    return Bitmap({area.width, area.height}, scale);
+    return Bitmap({area.width, area.height}, keptDensity());
 }
 
 } // namespace rt

@@ -13,6 +13,9 @@ struct PaintContext
     Point density;
     /// The node, or a container around it, is being scaled from frame to frame.
     bool inMotion = false;
+    /// The share of that density that pixels kept to be drawn again are made with: below 1 in a window larger than the
+    /// budget of pixels claims, so that its screens show whole and coarser.
+    double fineness = 1;
 
     /// Whether anything within `area` of the node would show.
     bool shows(const Rect& area) const { return !state.transform.map(area).intersected(state.clip).empty(); }
@@ -24,7 +27,9 @@ struct PaintContext
     /// Whether a bitmap made earlier can stand for the node as it is drawn now. One that the budget made coarser still
     /// does: made again, it would be no finer while the budget stays as full.
     bool suits(const Bitmap& bitmap) const;
-    /// A bitmap to draw `area` of the node on, for `drawBitmap`, as fine as the canvas unless the node is in motion.
+    /// The density of pixels that are kept to draw the node again: as fine as the canvas, unless it is in motion.
+    Point keptDensity() const;
+    /// A bitmap to draw `area` of the node on, for `drawBitmap`, with that density.
     Bitmap createBitmap(const Rect& area) const;
 };
 

@@ -42,7 +42,8 @@ void Picture::paintContent(const PaintContext& context)
         return;
 
     // At rest it gets pixels of exactly its size on the screen. In motion one set, as fine as the image, serves.
-    const Point stretch = context.state.transform.stretch();
+    const Point stretch = {context.state.transform.stretch().x * context.fineness,
+                           context.state.transform.stretch().y * context.fineness};
     const Rect shown = Matrix::scaling(stretch.x, stretch.y).map(box_);
     const bool exact = !context.inMotion && fitsSurface(shown) &&
                        std::max(shown.width / context.density.x, shown.height / context.density.y) <= LARGEST_SIDE;

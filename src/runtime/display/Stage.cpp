@@ -1,5 +1,6 @@
 #include "runtime/display/Stage.h"
 
+#include "runtime/base/Budgets.h"
 #include "runtime/display/PaintContext.h"
 #include "runtime/media/PictureCache.h"
 
@@ -149,7 +150,10 @@ void Stage::render(Canvas& canvas, const Rect& area)
 {
     canvas.setState({.clip = area});
     canvas.drawBox(area, {.fill = {{0, background_}}});
-    paint({canvas, {toPixels(), 1, area.intersected(pixelArea())}, density()});
+    const double pixels = windowSize_.width * windowSize_.height * pixelRatio_ * pixelRatio_;
+    constexpr auto CLAIMED = static_cast<double>(budget::WINDOW_PIXELS);
+    const double fineness = pixels > CLAIMED ? std::sqrt(CLAIMED / pixels) : 1;
+    paint({canvas, {toPixels(), 1, area.intersected(pixelArea())}, density(), false, fineness});
 }
 
 Bitmap Stage::snapshot()

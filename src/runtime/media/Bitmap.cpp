@@ -32,7 +32,7 @@ struct Bitmap::Pixels
     /// The real pixels that are being redrawn.
     std::optional<Rect> confinement;
 
-    /// Takes the surface's pixels from the budget, and the density that they give where they are fewer than asked for.
+    /// Takes the density that the surface's pixels give where they are fewer than asked for.
     void settle(Point asked)
     {
         fullDensity = asked;
@@ -42,7 +42,6 @@ struct Bitmap::Pixels
             return !(length > 0) || std::abs(pixels - length * wanted) < 1 ? wanted : pixels / length;
         };
         density = {axis(size.width, asked.x, made.width), axis(size.height, asked.y, made.height)};
-        hold = pixels::Hold(surface->bytes());
     }
 
     Matrix toReal() const { return Matrix::scaling(density.x, density.y); }
@@ -74,6 +73,7 @@ Bitmap::Bitmap(Size size, Point density) : Bitmap()
     pixels_->size = size;
     pixels_->surface = graphics().createSurface(pixelsFor(size, density));
     pixels_->settle(density);
+    pixels_->hold = pixels::Hold(pixels_->surface->bytes());
 }
 
 Bitmap::Bitmap(const Image& image, Point density) : Bitmap()
@@ -81,6 +81,7 @@ Bitmap::Bitmap(const Image& image, Point density) : Bitmap()
     const Size size = pixels_->size = image.size();
     pixels_->surface = image.decode(pixelsFor(size, density));
     pixels_->settle(density);
+    pixels_->hold = pixels::Hold(pixels_->surface->bytes());
     pixels_->used = pixels_->surface->area();
 }
 
@@ -89,8 +90,8 @@ Bitmap Bitmap::ofWindow(Size size, Point density)
     Bitmap bitmap;
     Pixels& pixels = *bitmap.pixels_;
     pixels.size = size;
-    pixels.density = pixels.fullDensity = density;
-    pixels.surface = graphics().createSurface(toPixelSize(size.width * density.x, size.height * density.y));
+    pixels.surface = graphics().createSurface(toWindowSize(size.width * density.x, size.height * density.y));
+    pixels.settle(density);
     return bitmap;
 }
 

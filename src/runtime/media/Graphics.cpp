@@ -24,6 +24,12 @@ PixelSize toPixelSize(double width, double height)
     return {side(width), side(height)};
 }
 
+PixelSize toWindowSize(double width, double height)
+{
+    const auto side = [](double length) { return std::clamp(toInt(length + 0.5), 1, budget::MAX_SURFACE_SIDE); };
+    return {side(width), side(height)};
+}
+
 bool fitsSurface(const Rect& pixels)
 {
     return pixels.width <= budget::MAX_SURFACE_SIDE && pixels.height <= budget::MAX_SURFACE_SIDE &&

@@ -15,6 +15,8 @@ class Canvas;
 
 /// The nearest size that a surface can have. One of more pixels than a surface may have is shrunk to fit.
 PixelSize toPixelSize(double width, double height);
+/// The nearest size that a window can have: it may have more pixels than a surface, but no longer side.
+PixelSize toWindowSize(double width, double height);
 /// Whether something of this size in pixels can be held in a surface.
 bool fitsSurface(const Rect& pixels);
 

@@ -148,7 +148,7 @@ TEST_F(Rendering, AWindowPastWhatTheBudgetClaimsShowsTheLevelWholeOnlyCoarser)
             alike += near(0) && near(8) && near(16) ? 1 : 0;
         }
     }
-    EXPECT_GT(alike, all * 9 / 10);
+    EXPECT_GT(alike * 20, all * 19);
 }
 
 TEST_F(Rendering, PaintingDoesNotChangeThePlay)
