@@ -76,14 +76,15 @@ void screenChange(benchmark::State& state)
 
 BENCHMARK(screenChange)->Iterations(5)->Unit(benchmark::kSecond);
 
-/// The most that the cached pixels of all kinds take on any screen, in MiB: the game must keep well within the budget
-/// of all pixels in every window that the budget claims.
+/// The most that the cached pixels of all kinds take at any moment of the tour, in MiB: the game must keep well within
+/// the budget of all pixels in every window that the budget claims.
 void pixelsHeld(benchmark::State& state, rt::Size windowSize)
 {
     std::uint64_t most = 0;
     for ([[maybe_unused]] auto iteration : state) {
         Times times;
-        tour(times, windowSize, [&] { most = std::max(most, rt::pixels::held()); });
+        rt::pixels::takeMostHeld();
+        tour(times, windowSize, [&] { most = std::max(most, rt::pixels::takeMostHeld()); });
     }
     const std::string size =
         std::to_string(static_cast<int>(windowSize.width)) + "x" + std::to_string(static_cast<int>(windowSize.height));
@@ -92,7 +93,8 @@ void pixelsHeld(benchmark::State& state, rt::Size windowSize)
 
 BENCHMARK_CAPTURE(pixelsHeld, design, rt::Size{1024, 600})->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(pixelsHeld, double, rt::Size{2048, 1200})->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(pixelsHeld, claimed, rt::Size{2560, 1440})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(pixelsHeld, claimed, rt::Size{2304, 1296})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(pixelsHeld, past, rt::Size{2560, 1440})->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(pixelsHeld, ultra, rt::Size{3840, 2160})->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(pixelsHeld, largest, rt::Size{5120, 2880})->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -37,17 +37,18 @@ inline constexpr std::uint64_t JSON_VALUES = 100'000;
 /// Pixels of a picture. The largest, the picker's letter, has 1.3 million: six times, 32 MiB decoded.
 inline constexpr std::uint64_t PICTURE_PIXELS = 8 << 20;
 /// All pixels that are kept to be drawn again, of every kind: pictures at their size on the screen, the letters of
-/// texts, drop shadows, the board. Past it a new one is made with fewer pixels and drawn coarser, never refused or cut.
-/// The game's own screens take at most MEASURED in a window of 2560 x 1440, the largest that the budget claims, which
-/// leaves a quarter; in a larger window they show whole, coarser where they pass it.
+/// texts, drop shadows, the board and its pieces. The game's own screens take at most 66 MiB of them in a window of
+/// `WINDOW_PIXELS`, while one screen gives way to the next: that leaves 30 MiB, about a third. Past the budget a new
+/// bitmap is made with fewer pixels and drawn coarser, never refused or cut.
 inline constexpr std::uint64_t PIXEL_BYTES = 96 * MiB;
-/// Real pixels of the largest window whose screens keep all their detail within that budget. A larger window gets the
-/// pixels of one this size, stretched: its screens show whole, and coarser.
-inline constexpr std::uint64_t WINDOW_PIXELS = 2560 * 1440;
-/// Pixels of one surface. The largest that the game makes, a picture that covers a window of 2560 x 1440 and some, has
-/// MEASURED: A larger one has fewer pixels than asked for, and is drawn coarser.
+/// Real pixels of the largest window whose screens keep all their detail within that budget: 2304 x 1296, over twice
+/// the design's 1024 x 600 on each axis. A larger window gets the pixels of one of this size, stretched, and so shows
+/// its screens whole, only coarser: the game takes no more in a window of 5120 x 2880.
+inline constexpr std::uint64_t WINDOW_PIXELS = 2304 * 1296;
+/// Pixels of one surface. The largest that the game makes, a background that covers the window, has 3 million in the
+/// largest window claimed: over twice that. A larger one gets fewer pixels than asked for, and is drawn coarser.
 inline constexpr std::uint64_t SURFACE_PIXELS = 8 << 20;
-/// Pixels on a side of a surface, or of a picture. The widest real one is a window of 5120 pixels.
+/// Pixels on a side of a surface, a window or a picture. The longest real one is that of a window of 5120 x 2880.
 inline constexpr int MAX_SURFACE_SIDE = 8192;
 
 /// An effect, which is decoded whole, unlike music: a second of it takes 345 KiB. The longest real one lasts 3 s: about

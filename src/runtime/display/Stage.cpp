@@ -150,10 +150,14 @@ void Stage::render(Canvas& canvas, const Rect& area)
 {
     canvas.setState({.clip = area});
     canvas.drawBox(area, {.fill = {{0, background_}}});
+    paint({canvas, {toPixels(), 1, area.intersected(pixelArea())}, density(), false, fineness()});
+}
+
+double Stage::fineness() const
+{
     const double pixels = windowSize_.width * windowSize_.height * pixelRatio_ * pixelRatio_;
     constexpr auto CLAIMED = static_cast<double>(budget::WINDOW_PIXELS);
-    const double fineness = pixels > CLAIMED ? std::sqrt(CLAIMED / pixels) : 1;
-    paint({canvas, {toPixels(), 1, area.intersected(pixelArea())}, density(), false, fineness});
+    return pixels > CLAIMED ? std::sqrt(CLAIMED / pixels) : 1;
 }
 
 Bitmap Stage::snapshot()

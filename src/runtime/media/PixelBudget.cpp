@@ -13,12 +13,16 @@ namespace {
 
 /// Pixels may be decoded away from the main thread.
 std::atomic<std::uint64_t> heldBytes = 0;
+std::atomic<std::uint64_t> mostHeldBytes = 0;
 
 } // namespace
 
 Hold::Hold(std::uint64_t bytes) : bytes_(bytes)
 {
-    heldBytes += bytes_;
+    const std::uint64_t now = heldBytes += bytes_;
+    std::uint64_t most = mostHeldBytes;
+    while (now > most && !mostHeldBytes.compare_exchange_weak(most, now)) {
+    }
 }
 
 Hold::~Hold()
@@ -40,6 +44,11 @@ Hold& Hold::operator=(Hold&& other) noexcept
 std::uint64_t held()
 {
     return heldBytes;
+}
+
+std::uint64_t takeMostHeld()
+{
+    return mostHeldBytes.exchange(heldBytes);
 }
 
 double affordableShare(double width, double height)

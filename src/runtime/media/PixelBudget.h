@@ -27,6 +27,8 @@ private:
 
 /// What all holds take now, in bytes.
 std::uint64_t held();
+/// The most that they have taken at once since the last call, which it begins again from what they take now.
+std::uint64_t takeMostHeld();
 
 /// The share of the pixels on each axis that a new surface of this many pixels may have: 1 while the budget has room
 /// for it, and past that what fits into the room left, but a pixel or so at least. Only hostile content goes that far.

@@ -8,7 +8,7 @@
 
 namespace game {
 
-BoardView::BoardView() : art_(rt::stage().density()) {}
+BoardView::BoardView() : art_(rt::stage().keptDensity()) {}
 
 void BoardView::show(BoardFrame frame)
 {
