@@ -104,7 +104,22 @@ Rect TextField::localBounds() const
 
 Rect TextField::paintedBounds() const
 {
-    return localBounds().grown(std::max(runs_.front().format.outlineWidth + OVERHANG, boxStyle_.strokeWidth));
+    const Rect painted =
+        localBounds().grown(std::max(runs_.front().format.outlineWidth + OVERHANG, boxStyle_.strokeWidth));
+    if (editor_ || !boxStyle_.fill.empty() || boxStyle_.strokeWidth > 0)
+        return painted;
+    // Without a box or a selection to draw, only the letters need pixels, and a shadow. Each line is aligned within the
+    // width that the text is laid out in.
+    const Size text = textSize();
+    const TextFormat& first = runs_.front().format;
+    const double share = first.align == Align::Left ? 0 : first.align == Align::Center ? 0.5 : 1;
+    const double spare = (box_ ? box_->width : text.width) - text.width;
+    const Point origin = textOrigin();
+    const Rect letters =
+        Rect{origin.x + spare * share - painted.x, origin.y - painted.y, text.width, text.height}.grown(
+            first.outlineWidth + OVERHANG);
+    // In whole pixels from the corner of the box, so that the letters fall where they would with pixels for all of it.
+    return Matrix::translation(painted.x, painted.y).map(letters.aligned()).intersected(painted);
 }
 
 Node::Hit TextField::hitContent(Point point)
@@ -146,24 +161,6 @@ void TextField::redraw()
     pixels_.reset();
 }
 
-Rect TextField::cachedArea() const
-{
-    const Rect painted = paintedBounds();
-    if (editor_ || !boxStyle_.fill.empty() || boxStyle_.strokeWidth > 0)
-        return painted;
-    // Each line is aligned within the width that the text is laid out in.
-    const Size text = textSize();
-    const TextFormat& first = runs_.front().format;
-    const double share = first.align == Align::Left ? 0 : first.align == Align::Center ? 0.5 : 1;
-    const double spare = (box_ ? box_->width : text.width) - text.width;
-    const Point origin = textOrigin();
-    const Rect letters =
-        Rect{origin.x + spare * share - painted.x, origin.y - painted.y, text.width, text.height}.grown(
-            first.outlineWidth + OVERHANG);
-    // In whole pixels from the corner of the box, so that the letters fall where they would with pixels for all of it.
-    return Matrix::translation(painted.x, painted.y).map(letters.aligned()).intersected(painted);
-}
-
 void TextField::draw(Canvas& canvas) const
 {
     canvas.drawBox(localBounds(), boxStyle_);
@@ -174,7 +171,7 @@ void TextField::draw(Canvas& canvas) const
 
 void TextField::paintContent(const PaintContext& context)
 {
-    const Rect area = cachedArea();
+    const Rect area = paintedBounds();
     if (!context.shows(area))
         return;
     if (!pixels_ || !context.suits(*pixels_)) {

@@ -58,8 +58,6 @@ private:
 
     const TextLayout& layout() const;
     Point textOrigin() const;
-    /// What the cached pixels cover: the letters alone, unless a box or a selection is drawn around them.
-    Rect cachedArea() const;
     void restyle();
     void redraw();
     void draw(Canvas& canvas) const;
@@ -76,7 +74,7 @@ private:
 
     mutable std::unique_ptr<TextLayout> layout_;
     /// The text as last drawn: outlined letters are far dearer to draw than to copy. A short text in a large box
-    /// keeps pixels for its letters only.
+    /// keeps pixels for its letters only, unless the box is drawn too.
     std::optional<Bitmap> pixels_;
 };
 
