@@ -3,9 +3,11 @@
 #include "game/support/BoardPlayer.h"
 #include "game/support/GameHarness.h"
 #include "game/utils/Levels.h"
+#include "runtime/media/PixelBudget.h"
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -15,12 +17,14 @@ using namespace std::chrono_literals;
 /// The times of each step of a tour, one for each run.
 using Times = std::map<std::string, std::vector<double>>;
 
-/// Visits every screen and page of a newly started game, so that each is drawn for the first time. A step is timed
-/// from the click until the window is painted.
-void tour(Times& times)
+/// Visits every screen and page of a newly started game, so that each is drawn for the first time, in a window of this
+/// size. A step is timed from the click until the window is painted; `painted` runs after it.
+void tour(
+    Times& times, rt::Size windowSize = {1024, 600}, const std::function<void()>& painted = [] {})
 {
     test::GameHarness game;
     game.startGame({{"levelunlocked", game::LEVEL_COUNT}});
+    game.resizeWindow(windowSize);
     const rt::Bitmap window = rt::stage().snapshot();
 
     const auto step = [&](const std::string& name, const auto& change) {
@@ -31,6 +35,7 @@ void tour(Times& times)
             game.advanceFrames(1);
             bench::paintChanges(window);
         }));
+        painted();
     };
     const auto click = [&](const std::string& name, const char* button) { step(name, [&] { game.click(button); }); };
     const auto browse = [&](const std::string& screen, const char* button, const char* arrow, int pages) {
@@ -70,5 +75,27 @@ void screenChange(benchmark::State& state)
 }
 
 BENCHMARK(screenChange)->Iterations(5)->Unit(benchmark::kSecond);
+
+/// The most that the cached pixels of all kinds take at any moment of the tour, in MiB: the game must keep well within
+/// the budget of all pixels in every window that the budget claims.
+void pixelsHeld(benchmark::State& state, rt::Size windowSize)
+{
+    std::uint64_t most = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        Times times;
+        rt::pixels::takeMostHeld();
+        tour(times, windowSize, [&] { most = std::max(most, rt::pixels::takeMostHeld()); });
+    }
+    const std::string size =
+        std::to_string(static_cast<int>(windowSize.width)) + "x" + std::to_string(static_cast<int>(windowSize.height));
+    state.counters["pixels-mib-" + size] = static_cast<double>(most) / (1 << 20);
+}
+
+BENCHMARK_CAPTURE(pixelsHeld, design, rt::Size{1024, 600})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(pixelsHeld, double, rt::Size{2048, 1200})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(pixelsHeld, claimed, rt::Size{2304, 1296})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(pixelsHeld, past, rt::Size{2560, 1440})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(pixelsHeld, ultra, rt::Size{3840, 2160})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(pixelsHeld, largest, rt::Size{5120, 2880})->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -23,7 +23,7 @@ constexpr std::size_t JFIF_DENSITY_AT = 13;
 /// In the header, which the filter has found first: after the signature, the chunk's frame, the width and the height.
 constexpr std::size_t PNG_DEPTH_AT = 24;
 
-static_assert(rt::budget::PICTURE_SIDE <= rt::MAX_SURFACE_SIDE, "a picture is decoded into one surface");
+static_assert(rt::budget::PICTURE_SIDE <= rt::budget::MAX_SURFACE_SIDE, "a picture is decoded into one surface");
 
 void checkFileSize(std::string_view bytes)
 {

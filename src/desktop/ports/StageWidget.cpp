@@ -51,7 +51,7 @@ rt::Key keyOf(const QKeyEvent& event)
 
 QSize windowSizeFor(rt::Size size)
 {
-    const rt::PixelSize pixels = rt::toPixelSize(size.width, size.height);
+    const rt::PixelSize pixels = rt::toWindowSize(size.width, size.height);
     return {pixels.width, pixels.height};
 }
 

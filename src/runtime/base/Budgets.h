@@ -91,14 +91,21 @@ inline constexpr std::uint64_t JPEG_SCANS = 64;
 /// Adverts of a list, each of which loads its picture at once and keeps it on the disk until it is shown. The packaged
 /// lists have one each; this allows a list that changes its advert every minute for most of an hour.
 inline constexpr std::uint64_t ADVERTS = 50;
-/// Pixels of one surface: a window of 5120 x 2880 and some. 64 MiB.
-inline constexpr std::uint64_t SURFACE_PIXELS = 4096 * 4096;
-/// All pictures that are shown at once, decoded at their size on the screen. A screen of the game covers its window
-/// some four times over, 38 MiB in a window of 2048 x 1200: three times that.
-inline constexpr std::uint64_t SHOWN_PICTURE_BYTES = 128 * MiB;
-/// All drop shadows that are cast at once. Real screens cast under 1 MiB of them: thirty times. Past it a shadow is
-/// cast with fewer pixels, which its blur hides.
-inline constexpr std::uint64_t SHADOW_BYTES = 32 * MiB;
+
+/// All pixels that are kept to be drawn again, of every kind: pictures at their size on the screen, the letters of
+/// texts, drop shadows, the board and its pieces. The game's own screens take at most 66 MiB of them in a window of
+/// `WINDOW_PIXELS`, while one screen gives way to the next: that leaves 30 MiB, about a third. Past the budget a new
+/// bitmap is made with fewer pixels and drawn coarser, never refused or cut.
+inline constexpr std::uint64_t PIXEL_BYTES = 96 * MiB;
+/// Real pixels of the largest window whose screens keep all their detail within that budget: 2304 x 1296, over twice
+/// the design's 1024 x 600 on each axis. A larger window gets the pixels of one of this size, stretched, and so shows
+/// its screens whole, only coarser: the game takes no more in a window of 5120 x 2880.
+inline constexpr std::uint64_t WINDOW_PIXELS = 2304 * 1296;
+/// Pixels of one surface. The largest that the game makes, a background that covers the window, has 3 million in the
+/// largest window claimed: over twice that. A larger one gets fewer pixels than asked for, and is drawn coarser.
+inline constexpr std::uint64_t SURFACE_PIXELS = 8 << 20;
+/// Pixels on a side of a surface or a window. The longest real one is that of a window of 5120 x 2880.
+inline constexpr int MAX_SURFACE_SIDE = 8192;
 
 /// An effect, which is decoded whole, unlike music: a second of it takes 345 KiB. The longest real one lasts 3 s: about
 /// seven times.

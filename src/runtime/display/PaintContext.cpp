@@ -28,19 +28,23 @@ void PaintContext::drawBitmap(const Bitmap& bitmap, Point corner) const
     drawSurface(surface, from, toNode.map(from));
 }
 
-bool PaintContext::suits(Point made) const
+bool PaintContext::suits(const Bitmap& bitmap) const
 {
     constexpr double TOLERANCE = 1e-6;
-    const Point wanted = state.transform.stretch();
+    const Point wanted = keptDensity();
+    const Point made = bitmap.fullDensity();
     return inMotion || std::hypot(wanted.x - made.x, wanted.y - made.y) < TOLERANCE;
 }
 
-std::optional<Bitmap> PaintContext::createBitmap(const Rect& area, double share) const
+Point PaintContext::keptDensity() const
 {
-    const Point scale = bitmapDensity();
-    if (!fitsSurface(Matrix::scaling(scale.x, scale.y).map(area)))
-        return std::nullopt;
-    return Bitmap({area.width, area.height}, {scale.x * share, scale.y * share});
+    const Point full = inMotion ? density : state.transform.stretch();
+    return {full.x * fineness, full.y * fineness};
+}
+
+Bitmap PaintContext::createBitmap(const Rect& area) const
+{
+    return Bitmap({area.width, area.height}, keptDensity());
 }
 
 } // namespace rt

@@ -13,6 +13,9 @@ struct PaintContext
     Point density;
     /// The node, or a container around it, is being scaled from frame to frame.
     bool inMotion = false;
+    /// The share of that density that pixels kept to be drawn again are made with: below 1 in a window larger than the
+    /// budget of pixels claims, so that its screens show whole and coarser.
+    double fineness = 1;
 
     /// Whether anything within `area` of the node would show.
     bool shows(const Rect& area) const { return !state.transform.map(area).intersected(state.clip).empty(); }
@@ -21,15 +24,13 @@ struct PaintContext
     /// Draws a bitmap with its corner at a point of the node.
     void drawBitmap(const Bitmap& bitmap, Point corner) const;
 
-    /// Whether a bitmap made earlier can stand for the node as it is drawn now.
-    bool suits(const Bitmap& bitmap) const { return suits(bitmap.density()); }
-    /// The same for one made with this density, or for this density but with fewer pixels.
-    bool suits(Point density) const;
-    /// The density of a bitmap made now by `createBitmap`.
-    Point bitmapDensity() const { return inMotion ? density : state.transform.stretch(); }
-    /// A bitmap to draw `area` of the node on, for `drawBitmap`; nothing when that would be absurdly large. With a
-    /// `share` below 1 it has only that share of the pixels on each axis, and is drawn coarser.
-    std::optional<Bitmap> createBitmap(const Rect& area, double share = 1) const;
+    /// Whether a bitmap made earlier can stand for the node as it is drawn now. One that the budget made coarser still
+    /// does: made again, it would be no finer while the budget stays as full.
+    bool suits(const Bitmap& bitmap) const;
+    /// The density of pixels that are kept to draw the node again: as fine as the canvas, unless it is in motion.
+    Point keptDensity() const;
+    /// A bitmap to draw `area` of the node on, for `drawBitmap`, with that density.
+    Bitmap createBitmap(const Rect& area) const;
 };
 
 } // namespace rt

@@ -41,14 +41,17 @@ void Picture::paintContent(const PaintContext& context)
     if (!context.shows(box_))
         return;
 
-    // At rest it gets pixels of exactly its size on the screen. In motion one set, as fine as the image, serves.
-    const Point stretch = context.state.transform.stretch();
+    // At rest it gets pixels of exactly its size on the screen, or in a window larger than the budget of pixels claims,
+    // of its size in the largest that it claims. In motion one set, as fine as the image, serves.
+    const double kept = context.fineness;
+    const Point stretch = {context.state.transform.stretch().x * kept, context.state.transform.stretch().y * kept};
     const Rect shown = Matrix::scaling(stretch.x, stretch.y).map(box_);
-    const bool exact = !context.inMotion && fitsSurface(shown) &&
-                       std::max(shown.width / context.density.x, shown.height / context.density.y) <= LARGEST_SIDE;
+    const bool exact =
+        !context.inMotion && fitsSurface(shown) &&
+        std::max(shown.width / context.density.x, shown.height / context.density.y) <= LARGEST_SIDE * kept;
     const Rect& area = exact || slice_ > 0 ? box_ : crop_;
-    const double fineness = image_->info().density * std::min(LARGEST_SIDE / std::max(area.width, area.height), 1.0);
-    const Point scale = exact ? stretch : Point{fineness, fineness};
+    const double detail = image_->info().density * std::min(LARGEST_SIDE / std::max(area.width, area.height), 1.0);
+    const Point scale = exact ? stretch : Point{detail, detail};
     const PixelSize pixels = toPixelSize(area.width * scale.x, area.height * scale.y);
 
     if (!shownPixels_ || shownPixels_->size() != pixels)

@@ -1,6 +1,5 @@
 #include "runtime/display/ShadowCaster.h"
 
-#include "runtime/base/Budgets.h"
 #include "runtime/base/Text.h"
 #include "runtime/display/PaintContext.h"
 
@@ -17,9 +16,6 @@ constexpr double MAX_DISTANCE = 4096;
 constexpr int MAX_PASSES = 3;
 /// A pixel that the object covers whole.
 constexpr std::uint32_t COVERED = 255;
-
-/// Each caster gives back what it took.
-std::uint64_t allCastBytes = 0;
 
 double within(double value, double lowest, double highest)
 {
@@ -142,11 +138,6 @@ ShadowCaster::ShadowCaster(std::vector<DropShadow> shadows) : shadows_(std::move
     }
 }
 
-std::uint64_t ShadowCaster::castBytes()
-{
-    return allCastBytes;
-}
-
 ShadowCaster::~ShadowCaster()
 {
     forget();
@@ -154,8 +145,6 @@ ShadowCaster::~ShadowCaster()
 
 void ShadowCaster::forget()
 {
-    for (const Cast& cast : cast_)
-        allCastBytes -= cast.bitmap.surface().bytes();
     cast_.clear();
 }
 
@@ -189,46 +178,29 @@ std::size_t ShadowCaster::prepare(Node& node, const PaintContext& context)
     const Rect content = node.paintedBounds();
     if (content.empty() || !context.shows(extend(content)))
         return 0;
-    if (!cast_.empty() && !context.suits(cast_.front().density))
+    if (!cast_.empty() && !context.suits(cast_.front().bitmap))
         forget();
 
     for (std::size_t index = cast_.size(); index < shadows_.size(); ++index) {
         const DropShadow& shadow = shadows_[index];
         const Rect area = blurredArea(content, shadow);
-        std::optional<Bitmap> bitmap = createCast(context, area);
-        if (!bitmap)
-            break;
-        const Point density = bitmap->density();
+        Bitmap bitmap = context.createBitmap(area);
+        const Point density = bitmap.density();
         const Matrix toPixels = Matrix::translation(-area.x, -area.y).then(Matrix::scaling(density.x, density.y));
-        const Rect clip = bitmap->surface().area();
-        bitmap->paint({0, 0, area.width, area.height}, [&](Canvas& canvas) {
+        const Rect clip = bitmap.surface().area();
+        bitmap.paint({0, 0, area.width, area.height}, [&](Canvas& canvas) {
             node.paintContent({canvas, {toPixels, 1, clip}, density});
         });
 
         // Whole real pixels, so that the shadow lines up with the object that it is cut by.
         const int shiftX = toInt(std::round(offset(shadow).x * density.x));
         const int shiftY = toInt(std::round(offset(shadow).y * density.y));
-        turnIntoShadow(*bitmap, shadow, shiftX, shiftY);
+        turnIntoShadow(bitmap, shadow, shiftX, shiftY);
         const Point corner =
             shadow.inner ? Point{area.x, area.y} : Point{area.x + shiftX / density.x, area.y + shiftY / density.y};
-        cast_.push_back({*bitmap, corner, context.bitmapDensity()});
-        allCastBytes += bitmap->surface().bytes();
+        cast_.push_back({bitmap, corner});
     }
     return cast_.size();
-}
-
-std::optional<Bitmap> ShadowCaster::createCast(const PaintContext& context, const Rect& area)
-{
-    // Judged before any pixels are made, so that a shadow past the budget never takes its full size even for a moment.
-    const Point density = context.bitmapDensity();
-    const double wide = area.width * density.x;
-    const double high = area.height * density.y;
-    const double wanted = static_cast<double>(sizeof(std::uint32_t)) * wide * high;
-    const double room = static_cast<double>(budget::SHADOW_BYTES) - static_cast<double>(allCastBytes);
-    // Past the budget a shadow gets a pixel or so, whatever its number: only hostile content goes that far.
-    const double share =
-        wanted <= room ? 1 : std::max(std::sqrt(std::max(room, 0.0) / wanted), 1 / std::max(wide, high));
-    return context.createBitmap(area, share);
 }
 
 } // namespace rt

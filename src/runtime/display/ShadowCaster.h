@@ -14,9 +14,6 @@ public:
     ShadowCaster(const ShadowCaster&) = delete;
     ShadowCaster& operator=(const ShadowCaster&) = delete;
 
-    /// The memory of all shadows that are cast now, in the whole process.
-    static std::uint64_t castBytes();
-
     /// The content's bounds together with its outer shadows'. An inner shadow stays within the content.
     Rect extend(const Rect& content) const;
     /// The outer shadows, then the content unless a shadow knocks it out, then the inner shadows.
@@ -24,19 +21,16 @@ public:
     void contentChanged() { forget(); }
 
 private:
-    /// A shadow's pixels, and their corner in the node's coordinates.
+    /// A shadow's pixels, and their corner in the node's coordinates. Past the budget of all pixels they are fewer,
+    /// which the blur hides.
     struct Cast
     {
         Bitmap bitmap;
         Point corner;
-        /// The density that it stands for, which is finer than its own where the budget made it coarser.
-        Point density;
     };
 
     /// Casts the shadows that are not cast yet, and tells how many of them are ready to draw.
     std::size_t prepare(Node& node, const PaintContext& context);
-    /// A bitmap for `area` as fine as the budget of all shadows allows, or none when even that would be absurd.
-    static std::optional<Bitmap> createCast(const PaintContext& context, const Rect& area);
     void forget();
 
     std::vector<DropShadow> shadows_;

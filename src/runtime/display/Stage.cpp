@@ -1,5 +1,6 @@
 #include "runtime/display/Stage.h"
 
+#include "runtime/base/Budgets.h"
 #include "runtime/display/PaintContext.h"
 #include "runtime/media/PictureCache.h"
 
@@ -149,12 +150,19 @@ void Stage::render(Canvas& canvas, const Rect& area)
 {
     canvas.setState({.clip = area});
     canvas.drawBox(area, {.fill = {{0, background_}}});
-    paint({canvas, {toPixels(), 1, area.intersected(pixelArea())}, density()});
+    paint({canvas, {toPixels(), 1, area.intersected(pixelArea())}, density(), false, fineness()});
+}
+
+double Stage::fineness() const
+{
+    const double pixels = windowSize_.width * windowSize_.height * pixelRatio_ * pixelRatio_;
+    constexpr auto CLAIMED = static_cast<double>(budget::WINDOW_PIXELS);
+    return pixels > CLAIMED ? std::sqrt(CLAIMED / pixels) : 1;
 }
 
 Bitmap Stage::snapshot()
 {
-    Bitmap bitmap(windowSize_, {pixelRatio_, pixelRatio_});
+    Bitmap bitmap = Bitmap::ofWindow(windowSize_, {pixelRatio_, pixelRatio_});
     const Rect area = bitmap.surface().area();
     bitmap.paint({0, 0, windowSize_.width, windowSize_.height}, [&](Canvas& canvas) { render(canvas, area); });
     pictureCache().trim();

@@ -42,6 +42,11 @@ public:
     double stageHeight() const { return size().height; }
     /// Real pixels to a design pixel, on each axis.
     Point density() const { return toPixels().stretch(); }
+    /// The share of that density that pixels kept to be drawn again are made with: below 1 in a window of more real
+    /// pixels than the budget of pixels claims, which gets the pixels of the largest that it claims, stretched.
+    double fineness() const;
+    /// The density of those pixels for a node that the stage does not scale.
+    Point keptDensity() const { return {density().x * fineness(), density().y * fineness()}; }
     /// From stage coordinates to the window's.
     Matrix toWindow() const;
 

@@ -6,6 +6,12 @@
 #include <algorithm>
 
 namespace rt {
+namespace {
+
+/// Letters may lean a little out of their line.
+constexpr double OVERHANG = 2;
+
+} // namespace
 
 TextField::TextField(TextFormat format, std::optional<Rect> box)
     : format_(std::move(format)), runs_{{"", format_}}, box_(box)
@@ -98,9 +104,22 @@ Rect TextField::localBounds() const
 
 Rect TextField::paintedBounds() const
 {
-    // Letters may lean a little out of their line.
-    constexpr double OVERHANG = 2;
-    return localBounds().grown(std::max(runs_.front().format.outlineWidth + OVERHANG, boxStyle_.strokeWidth));
+    const Rect painted =
+        localBounds().grown(std::max(runs_.front().format.outlineWidth + OVERHANG, boxStyle_.strokeWidth));
+    if (editor_ || !boxStyle_.fill.empty() || boxStyle_.strokeWidth > 0)
+        return painted;
+    // Without a box or a selection to draw, only the letters need pixels, and a shadow. Each line is aligned within the
+    // width that the text is laid out in.
+    const Size text = textSize();
+    const TextFormat& first = runs_.front().format;
+    const double share = first.align == Align::Left ? 0 : first.align == Align::Center ? 0.5 : 1;
+    const double spare = (box_ ? box_->width : text.width) - text.width;
+    const Point origin = textOrigin();
+    const Rect letters =
+        Rect{origin.x + spare * share - painted.x, origin.y - painted.y, text.width, text.height}.grown(
+            first.outlineWidth + OVERHANG);
+    // In whole pixels from the corner of the box, so that the letters fall where they would with pixels for all of it.
+    return Matrix::translation(painted.x, painted.y).map(letters.aligned()).intersected(painted);
 }
 
 Node::Hit TextField::hitContent(Point point)
@@ -157,13 +176,6 @@ void TextField::paintContent(const PaintContext& context)
         return;
     if (!pixels_ || !context.suits(*pixels_)) {
         pixels_ = context.createBitmap(area);
-        if (!pixels_) {
-            const Canvas::State& state = context.state;
-            context.canvas.setState(
-                {state.transform, state.opacity, state.clip.intersected(state.transform.map(area))});
-            draw(context.canvas);
-            return;
-        }
         const Point density = pixels_->density();
         const Matrix toPixels = Matrix::translation(-area.x, -area.y).then(Matrix::scaling(density.x, density.y));
         const Rect clip = pixels_->surface().area();

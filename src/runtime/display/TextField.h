@@ -73,7 +73,8 @@ private:
     std::unique_ptr<TextEditor> editor_;
 
     mutable std::unique_ptr<TextLayout> layout_;
-    /// The text as last drawn: outlined letters are far dearer to draw than to copy.
+    /// The text as last drawn: outlined letters are far dearer to draw than to copy. A short text in a large box
+    /// keeps pixels for its letters only, unless the box is drawn too.
     std::optional<Bitmap> pixels_;
 };
 

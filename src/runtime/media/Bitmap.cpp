@@ -1,24 +1,48 @@
 #include "runtime/media/Bitmap.h"
 
 #include "runtime/events/Subscription.h"
+#include "runtime/media/PixelBudget.h"
 #include "runtime/media/Stamp.h"
 
 #include <cmath>
 #include <cstring>
 
 namespace rt {
+namespace {
+
+/// The real pixels of a size at a density, as many as a surface and the budget allow.
+PixelSize pixelsFor(Size size, Point density)
+{
+    return pixels::affordable(toPixelSize(size.width * density.x, size.height * density.y));
+}
+
+} // namespace
 
 struct Bitmap::Pixels
 {
     Size size;
     Point density;
+    Point fullDensity;
     std::unique_ptr<Surface> surface;
+    pixels::Hold hold;
     /// Stays open from one drawing to the next, until the pixels are read.
     std::unique_ptr<Canvas> canvas;
     /// In real pixels.
     Rect used;
     /// The real pixels that are being redrawn.
     std::optional<Rect> confinement;
+
+    /// Takes the density that the surface's pixels give where they are fewer than asked for.
+    void settle(Point asked)
+    {
+        fullDensity = asked;
+        const PixelSize made = surface->size();
+        // Rounding to whole pixels is no loss of detail.
+        const auto axis = [](double length, double wanted, int pixels) {
+            return !(length > 0) || std::abs(pixels - length * wanted) < 1 ? wanted : pixels / length;
+        };
+        density = {axis(size.width, asked.x, made.width), axis(size.height, asked.y, made.height)};
+    }
 
     Matrix toReal() const { return Matrix::scaling(density.x, density.y); }
     Matrix toDesign() const { return Matrix::scaling(1 / density.x, 1 / density.y); }
@@ -42,19 +66,33 @@ struct Bitmap::Pixels
     }
 };
 
-Bitmap::Bitmap(Size size, Point density) : pixels_(std::make_shared<Pixels>())
+Bitmap::Bitmap() : pixels_(std::make_shared<Pixels>()) {}
+
+Bitmap::Bitmap(Size size, Point density) : Bitmap()
 {
     pixels_->size = size;
-    pixels_->density = density;
-    pixels_->surface = graphics().createSurface(toPixelSize(size.width * density.x, size.height * density.y));
+    pixels_->surface = graphics().createSurface(pixelsFor(size, density));
+    pixels_->settle(density);
+    pixels_->hold = pixels::Hold(pixels_->surface->bytes());
 }
 
-Bitmap::Bitmap(const Image& image, Point density) : pixels_(std::make_shared<Pixels>())
+Bitmap::Bitmap(const Image& image, Point density) : Bitmap()
 {
     const Size size = pixels_->size = image.size();
-    pixels_->density = density;
-    pixels_->surface = image.decode(toPixelSize(size.width * density.x, size.height * density.y));
+    pixels_->surface = image.decode(pixelsFor(size, density));
+    pixels_->settle(density);
+    pixels_->hold = pixels::Hold(pixels_->surface->bytes());
     pixels_->used = pixels_->surface->area();
+}
+
+Bitmap Bitmap::ofWindow(Size size, Point density)
+{
+    Bitmap bitmap;
+    Pixels& pixels = *bitmap.pixels_;
+    pixels.size = size;
+    pixels.surface = graphics().createSurface(toWindowSize(size.width * density.x, size.height * density.y));
+    pixels.settle(density);
+    return bitmap;
 }
 
 Size Bitmap::size() const
@@ -65,6 +103,11 @@ Size Bitmap::size() const
 Point Bitmap::density() const
 {
     return pixels_->density;
+}
+
+Point Bitmap::fullDensity() const
+{
+    return pixels_->fullDensity;
 }
 
 std::uint32_t Bitmap::pixel(Point point) const

@@ -10,15 +10,22 @@ namespace rt {
 ///
 /// Its size and all positions are design pixels; `density` says how many real pixels make one of them on each axis.
 /// Made with the stage's density, it is as sharp as the screen and is shown, and copied to its like, without filtering.
+/// Its pixels are drawn from the budget of all pixels: past that, or past what one surface may hold, it gets fewer
+/// real pixels than its density asks for, and a density to match, so that it holds all its area, only coarser.
 class Bitmap
 {
 public:
     /// Fully transparent.
     explicit Bitmap(Size size, Point density = {1, 1});
     Bitmap(const Image& image, Point density);
+    /// A copy of a window, with all the pixels of the window's own. Like those it stands for, they are kept outside the
+    /// budget.
+    static Bitmap ofWindow(Size size, Point density);
 
     Size size() const;
     Point density() const;
+    /// The density that it was made for, which is finer than its own where it was given fewer pixels.
+    Point fullDensity() const;
     /// The real pixel under a point, as 0xAARRGGBB with the colours multiplied by alpha; 0 outside.
     std::uint32_t pixel(Point point) const;
     /// An area outside which it is transparent.
@@ -42,6 +49,8 @@ public:
 
 private:
     struct Pixels;
+
+    Bitmap();
 
     std::shared_ptr<Pixels> pixels_;
 };

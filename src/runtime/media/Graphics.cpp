@@ -19,14 +19,20 @@ PixelSize toPixelSize(double width, double height)
     const double area = std::max(width, 1.0) * std::max(height, 1.0);
     const double shrink = area > LARGEST_AREA ? std::sqrt(LARGEST_AREA / area) : 1;
     const auto side = [shrink](double length) {
-        return std::clamp(toInt(shrink < 1 ? std::floor(length * shrink) : length + 0.5), 1, MAX_SURFACE_SIDE);
+        return std::clamp(toInt(shrink < 1 ? std::floor(length * shrink) : length + 0.5), 1, budget::MAX_SURFACE_SIDE);
     };
+    return {side(width), side(height)};
+}
+
+PixelSize toWindowSize(double width, double height)
+{
+    const auto side = [](double length) { return std::clamp(toInt(length + 0.5), 1, budget::MAX_SURFACE_SIDE); };
     return {side(width), side(height)};
 }
 
 bool fitsSurface(const Rect& pixels)
 {
-    return pixels.width <= MAX_SURFACE_SIDE && pixels.height <= MAX_SURFACE_SIDE &&
+    return pixels.width <= budget::MAX_SURFACE_SIDE && pixels.height <= budget::MAX_SURFACE_SIDE &&
            pixels.width * pixels.height <= LARGEST_AREA;
 }
 

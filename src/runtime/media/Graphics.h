@@ -14,11 +14,10 @@ namespace rt {
 
 class Canvas;
 
-/// No surface is wider or higher than this.
-inline constexpr int MAX_SURFACE_SIDE = 8192;
-
 /// The nearest size that a surface can have. One of more pixels than a surface may have is shrunk to fit.
 PixelSize toPixelSize(double width, double height);
+/// The nearest size that a window can have: it may have more pixels than a surface, but no longer side.
+PixelSize toWindowSize(double width, double height);
 /// Whether something of this size in pixels can be held in a surface.
 bool fitsSurface(const Rect& pixels);
 

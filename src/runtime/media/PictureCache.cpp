@@ -1,6 +1,6 @@
 #include "runtime/media/PictureCache.h"
 
-#include "runtime/base/Budgets.h"
+#include "runtime/media/PixelBudget.h"
 
 #include <algorithm>
 #include <array>
@@ -62,8 +62,9 @@ std::shared_ptr<const Surface> PictureCache::lookUp(const std::shared_ptr<const 
     if (found != entries_.end()) {
         entries_.splice(entries_.begin(), entries_, found);
     } else {
-        auto surface = render(image, mayShrink ? affordable(rendition) : rendition);
-        entries_.push_front({image, rendition, std::move(surface)});
+        std::shared_ptr<const Surface> surface = render(image, mayShrink ? affordable(rendition) : rendition);
+        pixels::Hold hold(surface->bytes());
+        entries_.push_front({image, rendition, std::move(surface), std::move(hold)});
         grown_ = true;
     }
     return entries_.front().surface;
@@ -71,18 +72,13 @@ std::shared_ptr<const Surface> PictureCache::lookUp(const std::shared_ptr<const 
 
 PictureCache::Rendition PictureCache::affordable(Rendition rendition)
 {
-    const auto wanted = static_cast<double>(sizeof(std::uint32_t)) * rendition.pixels.width * rendition.pixels.height;
-    constexpr auto BUDGET = static_cast<double>(budget::SHOWN_PICTURE_BYTES);
-    if (static_cast<double>(bytes()) + wanted <= BUDGET)
+    const PixelSize wanted = rendition.pixels;
+    if (pixels::affordableShare(wanted.width, wanted.height) < 1)
+        dropIdle(0, 0);
+    const double shrink = pixels::affordableShare(wanted.width, wanted.height);
+    if (shrink >= 1)
         return rendition;
-    dropIdle(0, 0);
-    // Past the budget a picture gets a pixel or so, whatever its number: only hostile content goes that far.
-    const double room = std::max(BUDGET - static_cast<double>(bytes()), 0.0);
-    if (wanted <= room)
-        return rendition;
-    const double shrink = std::sqrt(room / wanted);
-    rendition.pixels =
-        toPixelSize(std::floor(rendition.pixels.width * shrink), std::floor(rendition.pixels.height * shrink));
+    rendition.pixels = toPixelSize(std::floor(wanted.width * shrink), std::floor(wanted.height * shrink));
     rendition.slicePixels = {rendition.slicePixels.x * shrink, rendition.slicePixels.y * shrink};
     return rendition;
 }

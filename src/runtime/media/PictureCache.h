@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/media/Image.h"
+#include "runtime/media/PixelBudget.h"
 
 #include <list>
 
@@ -23,15 +24,15 @@ public:
         bool operator==(const Rendition&) const = default;
     };
 
-    /// The pixels stay cached for as long as somebody holds them. While those that are held pass their budget, a new
-    /// one comes with fewer pixels than asked for, and is drawn coarser.
+    /// The pixels stay cached for as long as somebody holds them. They are drawn from the budget of all pixels: past
+    /// it, a new one comes with fewer pixels than asked for, and is drawn coarser.
     std::shared_ptr<const Surface> get(const std::shared_ptr<const Image>& image, const Rendition& rendition);
     /// Frees the large pictures that nobody holds, and all but the latest of the small ones.
     void trim();
     /// The same, but only after something has been added: until then no more is held than at the last trim.
     void trimIfGrown();
 
-    /// The memory of all that is decoded.
+    /// The memory of all that is decoded, its share of the budget of all pixels.
     std::size_t bytes() const;
 
 private:
@@ -40,6 +41,7 @@ private:
         std::weak_ptr<const Image> image;
         Rendition rendition;
         std::shared_ptr<const Surface> surface;
+        pixels::Hold hold;
     };
 
     std::shared_ptr<const Surface> lookUp(const std::shared_ptr<const Image>& image, const Rendition& rendition,

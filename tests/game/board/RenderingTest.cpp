@@ -1,5 +1,7 @@
 #include "BoardFixture.h"
+#include "runtime/base/Budgets.h"
 #include "runtime/display/Stage.h"
+#include "runtime/media/PixelBudget.h"
 
 #include <map>
 #include <set>
@@ -119,6 +121,34 @@ TEST_F(Rendering, EachCellShowsItsOwnPiece)
         colours.insert(colourOf(cell));
     }
     EXPECT_EQ(colours.size(), 6u);
+}
+
+TEST_F(Rendering, AWindowPastWhatTheBudgetClaimsShowsTheLevelWholeOnlyCoarser)
+{
+    start(DEAD);
+    advanceFrames(1);
+    const rt::Bitmap design = rt::stage().snapshot();
+    constexpr double SCALE = 5;
+    resizeWindow({1024 * SCALE, 600 * SCALE});
+    advanceFrames(1);
+    const rt::Bitmap largest = rt::stage().snapshot();
+    EXPECT_LE(rt::pixels::held(), rt::budget::PIXEL_BYTES + (1 << 20));
+
+    // Every part of the screen shows what it shows in the design's window, give or take the detail.
+    int alike = 0;
+    int all = 0;
+    for (double y = 5; y < 600; y += 10) {
+        for (double x = 5; x < 1024; x += 10, ++all) {
+            const std::uint32_t wanted = design.pixel({x, y});
+            const std::uint32_t got = largest.pixel({x * SCALE, y * SCALE});
+            const auto near = [&](int shift) {
+                const auto channel = [shift](std::uint32_t colour) { return static_cast<int>(colour >> shift & 0xFF); };
+                return std::abs(channel(wanted) - channel(got)) < 40;
+            };
+            alike += near(0) && near(8) && near(16) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(alike * 20, all * 19);
 }
 
 TEST_F(Rendering, PaintingDoesNotChangeThePlay)

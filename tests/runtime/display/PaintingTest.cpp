@@ -1,10 +1,10 @@
 #include "runtime/base/Budgets.h"
 #include "runtime/base/Random.h"
 #include "runtime/display/Picture.h"
-#include "runtime/display/ShadowCaster.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
 #include "runtime/media/PictureCache.h"
+#include "runtime/media/PixelBudget.h"
 #include "support/ModuleFiles.h"
 #include "support/RuntimeHarness.h"
 
@@ -22,6 +22,12 @@ protected:
     Painting() { startRuntime(); }
 
     static std::uint32_t pixel(rt::Point point) { return rt::stage().snapshot().pixel(point); }
+    static std::vector<std::uint32_t> pixels()
+    {
+        const rt::Bitmap window = rt::stage().snapshot();
+        const std::span<const std::uint32_t> all = window.surface().pixels();
+        return {all.begin(), all.end()};
+    }
 };
 
 TEST_F(Painting, EachScaleModePlacesTheDesignScreen)
@@ -177,31 +183,56 @@ TEST_F(Painting, ALargePictureIsHeldDecodedOnlyWhileItIsShown)
     EXPECT_EQ(rt::pictureCache().bytes(), 0U);
 }
 
-TEST_F(Painting, PicturesShownTogetherKeepToABudgetAndStillShow)
-{
-    const std::string jpeg = plainJpeg({8, 8}, {0xFFFFFF});
-    for (int copy = 0; copy < 20; ++copy) {
-        const auto image = rt::Image::fromBytes(jpeg);
-        rt::stage().add<rt::Picture>(image, rt::Rect{0, 0, 1600, 1600}, rt::Rect{0, 0, 8, 8}, 0);
-    }
-    EXPECT_EQ(pixel({1000, 590}), 0xFFFFFFFF);
-    // Past the budget each picture still has a few pixels.
-    EXPECT_LT(rt::pictureCache().bytes(), rt::budget::SHOWN_PICTURE_BYTES + (1 << 20));
-}
-
-TEST_F(Painting, ShadowsCastTogetherKeepToABudgetAndStillShow)
+TEST_F(Painting, PixelsOfEveryKindShareOneBudgetAndPastItStillShowWhole)
 {
     resizeWindow({2048, 1200});
-    for (int copy = 0; copy < 30; ++copy) {
+    const std::uint64_t before = rt::pixels::held();
+    const std::string jpeg = plainJpeg({8, 8}, {0xFFFFFF});
+    for (int copy = 0; copy < 10; ++copy) {
         const auto box = rt::stage().add<rt::Shape>(rt::Rect{0, 0, 1000, 1000}, rt::Color{0xFFFFFF});
         box->setShadows({{.color = {0xFF0000}, .distance = 10, .angle = 0}});
+        rt::stage().add<rt::Picture>(rt::Image::fromBytes(jpeg), rt::Rect{0, 0, 1600, 1600}, rt::Rect{0, 0, 8, 8}, 0);
+        rt::stage().add<rt::TextField>(rt::TextFormat{}, rt::Rect{0, 0, 1000, 600})->setText(std::string(3000, 'W'));
     }
-    EXPECT_EQ(pixel({2010, 600}), RED) << "the shadows still show";
-    EXPECT_GT(rt::ShadowCaster::castBytes(), 0U);
-    EXPECT_LE(rt::ShadowCaster::castBytes(), rt::budget::SHADOW_BYTES + (1 << 20));
+    // The last comes when the budget is full, and still covers all its box.
+    const auto last = rt::stage().add<rt::TextField>(rt::TextFormat{}, rt::Rect{0, 0, 1000, 600});
+    last->setBoxStyle({.fill = {{0, rt::Color{0xFF0000}}}});
+
+    const rt::Bitmap window = rt::stage().snapshot();
+    EXPECT_LE(rt::pixels::held(), rt::budget::PIXEL_BYTES + (1 << 20));
+    for (const rt::Point corner : {rt::Point{10, 10}, rt::Point{1990, 10}, rt::Point{10, 1190}, rt::Point{1990, 1190}})
+        EXPECT_EQ(window.pixel(corner) & 0xFFC0C0C0, 0xFFC00000) << corner.x << ", " << corner.y;
 
     rt::stage().removeChildren();
-    EXPECT_EQ(rt::ShadowCaster::castBytes(), 0U) << "each gives back what it took";
+    rt::pictureCache().trim();
+    EXPECT_EQ(rt::pixels::held(), before) << "each gives back what it took";
+}
+
+TEST_F(Painting, ATextKeepsPixelsForItsLettersAloneAndShowsThemAll)
+{
+    resizeWindow({2048, 1200});
+    for (const rt::Align align : {rt::Align::Left, rt::Align::Center, rt::Align::Right}) {
+        rt::stage().removeChildren();
+        const auto field = rt::stage().add<rt::TextField>(
+            rt::TextFormat{.size = 40, .color = {0xFFFFFF}, .align = align, .outline = {0xFF00}, .outlineWidth = 3},
+            rt::Rect{10, 200, 1000, 300});
+        field->setWordWrap(true);
+        field->setText("Words that wrap onto a second line, and a last one");
+        field->setVerticalAlign(rt::VerticalAlign::Middle);
+        const std::vector<std::uint32_t> letters = pixels();
+        EXPECT_LT(rt::pixels::held(), 2000U * 600 * 4 / 2) << "a text costs far less than its box";
+
+        // A selectable field keeps the pixels of all its box.
+        field->setInteraction(rt::TextField::Interaction::Selectable);
+        EXPECT_EQ(pixels(), letters) << static_cast<int>(align);
+    }
+
+    // Many short texts in large boxes, as a hostile scene has them, cost little.
+    rt::stage().removeChildren();
+    for (int copy = 0; copy < 1000; ++copy)
+        rt::stage().add<rt::TextField>(rt::TextFormat{}, rt::Rect{0, 0, 1000, 600})->setText("Short");
+    rt::stage().snapshot();
+    EXPECT_LT(rt::pixels::held(), 16U << 20);
 }
 
 TEST_F(Painting, TextWrapsInItsBoxAndAbsurdNumbersAreSurvived)
@@ -236,10 +267,15 @@ TEST_F(Painting, AnEndlessWordAndAVastPictureCostLittle)
     EXPECT_EQ(pixel({500, 300}), 0xFFFFFFFF);
     EXPECT_LT(rt::pictureCache().bytes(), 16U << 20);
 
-    // A surface as large as a scene may ask for keeps its shape, with fewer pixels.
-    const rt::PixelSize vast = rt::Bitmap({8000, 4000}, {2, 2}).surface().size();
-    EXPECT_LE(static_cast<std::uint64_t>(vast.width) * vast.height, rt::budget::SURFACE_PIXELS);
-    EXPECT_NEAR(vast.width, 2 * vast.height, 1);
+    // A surface as large as a scene may ask for keeps its shape, and all its area, with fewer pixels.
+    rt::Bitmap vast({8000, 4000}, {2, 2});
+    const rt::PixelSize size = vast.surface().size();
+    EXPECT_LE(static_cast<std::uint64_t>(size.width) * size.height, rt::budget::SURFACE_PIXELS);
+    EXPECT_NEAR(size.width, 2 * size.height, 1);
+    vast.paint({7900, 3900, 100, 100}, [](rt::Canvas& canvas) {
+        canvas.drawBox({7900, 3900, 100, 100}, {.fill = {{0, rt::Color{0xFF0000}}}});
+    });
+    EXPECT_EQ(vast.pixel({7950, 3950}), RED);
 }
 
 } // namespace

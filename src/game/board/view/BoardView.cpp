@@ -8,7 +8,7 @@
 
 namespace game {
 
-BoardView::BoardView() : art_(rt::stage().density()) {}
+BoardView::BoardView() : art_(rt::stage().keptDensity()) {}
 
 void BoardView::show(BoardFrame frame)
 {
@@ -36,8 +36,6 @@ void BoardView::paintContent(const rt::PaintContext& context)
 {
     if (!bitmap_ || !context.suits(*bitmap_)) {
         bitmap_ = context.createBitmap(localBounds());
-        if (!bitmap_)
-            return;
         art_.setDensity(bitmap_->density());
         stale_ = localBounds();
     }
