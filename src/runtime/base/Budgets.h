@@ -31,10 +31,13 @@ inline constexpr std::uint64_t FRAMES = 10'000;
 /// The number of one frame: as many as all the frames of a module may be.
 inline constexpr std::uint64_t FRAME_NUMBER = 10'000;
 
-/// Display objects that one symbol unfolds into, over all its frames and the clips inside its clips, or that one menu
-/// of an overlay is made of. The game's largest symbol, the level chooser, unfolds to 4,599: about two and a half
-/// times. Each costs under a kilobyte, with its part of the scene.
+/// Display objects that one symbol unfolds into, over all its frames and the clips inside its clips, or that all the
+/// scenes of a module describe. The game's largest symbol, the level chooser,
+/// unfolds to 4,599: about two and a half times. Each costs under a kilobyte, with its part of the scene.
 inline constexpr std::uint64_t DISPLAY_OBJECTS = 12'000;
+/// Items of one menu of an overlay, each of which is two or three display objects. The largest real menu has 16: over
+/// twelve times.
+inline constexpr std::uint64_t MENU_ITEMS = 200;
 /// Sways among those objects. Each wakes the program on every frame while it shows, and repaints what it moves: 400
 /// small texts that sway at once keep a core 8 % busy. The level chooser has 172, one for each level's glint, on all
 /// its pages together: one and a half times.

@@ -162,6 +162,10 @@ void SceneReader::readFrame(const Element& element, Symbol& symbol, int& lastFra
 
 ChildPlan SceneReader::readChild(const Element& element, int depth)
 {
+    // Each child that the scenes describe is held as a plan whether or not it is ever shown, so all of them together
+    // have the budget of what one symbol may unfold into.
+    if (++objects_ > budget::DISPLAY_OBJECTS)
+        budget::overBudget("its scenes", "describe", budget::DISPLAY_OBJECTS, "display objects");
     ChildPlan plan;
     if (element.kind() == "clip")
         plan.content = readClip(element);

@@ -36,6 +36,8 @@ private:
     XmlBudget& xml_;
     /// Of all symbols and groups so far.
     std::uint64_t frames_ = 0;
+    /// Children of all symbols and groups so far.
+    std::uint64_t objects_ = 0;
     /// Of all texts so far.
     std::uint64_t characters_ = 0;
     /// The longest that all effects so far may last.

@@ -311,11 +311,11 @@ TEST_F(Overlays, ADownloadThatCannotBeShownGivesWayToThePackagedCopy)
     addOverlay("test", "<config visibleOn='here' defaultMenu='packaged'/>" + menu("packaged"));
     const std::string item = "<item type='static' medium='text' width='1000' height='600' text='many'/>";
     std::string items;
-    for (int count = 0; count < 4001; ++count)
+    for (int count = 0; count < 201; ++count)
         items += item;
     const std::pair<std::string, const char*> downloads[] = {
         {"<config visibleOn='here'/><menu id='root'>" + items + "</menu>",
-         "test.xml: a menu is made of more than 12,000 display objects"},
+         "test.xml: a menu holds more than 200 items"},
         {"<config visibleOn='here' defaultMenu='long'/>" + menu("long") + menu(std::string(40'001, 'w')),
          "test.xml: a text holds more than 40,000"},
         {"<menu id='root'/>", "test.xml has no config"},

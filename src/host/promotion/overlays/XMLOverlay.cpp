@@ -29,25 +29,21 @@ double alignedOffset(std::string_view alignment, std::string_view farEnd, double
     return alignment == "center" ? room / 2 : alignment == farEnd ? room : 0;
 }
 
-/// Display objects that an item of a menu is made of: the item, what it shows and, between them, its button or panel.
-constexpr std::uint64_t OBJECTS_OF_AN_ITEM = 3;
-
 /// Refuses a description one of whose menus would cost more than a budget once it is shown. Only one menu shows at a
 /// time, so each menu has the budgets to itself.
 void checkMenus(pugi::xml_node description, const std::string& name)
 {
     using namespace rt::budget;
     for (const pugi::xml_node menu : description.children("menu")) {
-        std::uint64_t objects = 0;
+        std::uint64_t items = 0;
         std::uint64_t characters = 0;
         for (const pugi::xml_node item : menu.children("item")) {
             const std::uint64_t length = rt::characterCount(item.attribute("text").value());
             if (length > TEXT_CHARACTERS)
                 overBudget(name + ": a text", "holds", TEXT_CHARACTERS, "characters");
             characters += length;
-            objects += OBJECTS_OF_AN_ITEM;
-            if (objects > DISPLAY_OBJECTS)
-                overBudget(name + ": a menu", "is made of", DISPLAY_OBJECTS, "display objects");
+            if (++items > MENU_ITEMS)
+                overBudget(name + ": a menu", "holds", MENU_ITEMS, "items");
             if (characters > TEXTS_CHARACTERS)
                 overBudget(name + ": a menu", "shows texts of", TEXTS_CHARACTERS, "characters");
         }
