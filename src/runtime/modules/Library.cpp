@@ -42,7 +42,7 @@ public:
         std::uint64_t objects = 1;
         std::uint64_t sways = 0;
         std::uint64_t characters = 0;
-        /// Of a symbol with no clips, 1.
+        /// 1 for a symbol without clips, 0 for a child that is no clip.
         std::uint64_t depth = 0;
     };
 
@@ -82,7 +82,8 @@ private:
         Extent extent;
         if (const auto* clip = std::get_if<ChildPlan::OfClip>(&child.content)) {
             extent = check(*clip->symbol, around + 1);
-            // A text that an instance sets stands in for one of the symbol's own, which is counted already.
+            // A text that an instance sets takes the place of one of the symbol's own. Both count, which errs on the
+            // side of the budget.
             for (const Override& override : clip->overrides)
                 extent.characters += override.text ? characterCount(*override.text) : 0;
         } else if (const auto* text = std::get_if<ChildPlan::OfText>(&child.content)) {
