@@ -35,6 +35,9 @@ inline constexpr std::uint64_t FRAME_NUMBER = 10'000;
 /// scenes of a module describe. The game's largest symbol, the level chooser,
 /// unfolds to 4,599: about two and a half times. Each costs under a kilobyte, with its part of the scene.
 inline constexpr std::uint64_t DISPLAY_OBJECTS = 12'000;
+/// Texts among those objects, each of which is laid out and drawn into pixels of its own: some 4 KiB for a short one.
+/// The level chooser unfolds to 353: over four times.
+inline constexpr std::uint64_t TEXT_FIELDS = 1500;
 /// Items of one menu of an overlay, each of which is two or three display objects. The largest real menu has 16: over
 /// twelve times.
 inline constexpr std::uint64_t MENU_ITEMS = 200;

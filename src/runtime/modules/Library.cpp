@@ -32,8 +32,8 @@ std::vector<std::string> namesEndingIn(const Archive& archive, std::initializer_
 }
 
 /// Refuses symbols that could never be built, or that would cost more than a budget once built: those that contain
-/// themselves, or unfold into too many display objects, sways or characters of text. All frames count, and so does
-/// every clip inside a clip, each time that it is placed, so that no frame that a symbol may show passes a budget.
+/// themselves, or unfold into too many display objects, sways, texts or characters of text. All frames count, and so
+/// does every clip inside a clip, each time that it is placed, so that no frame that a symbol may show passes a budget.
 class SymbolChecker
 {
 public:
@@ -41,6 +41,7 @@ public:
     {
         std::uint64_t objects = 1;
         std::uint64_t sways = 0;
+        std::uint64_t texts = 0;
         std::uint64_t characters = 0;
         /// 1 for a symbol without clips, 0 for a child that is no clip.
         std::uint64_t depth = 0;
@@ -60,8 +61,8 @@ public:
         Extent extent{.depth = 1};
         for (const ChildPlan& child : symbol.children) {
             const Extent inner = ofChild(child, around);
-            extent = {extent.objects + inner.objects, extent.sways + inner.sways, extent.characters + inner.characters,
-                      std::max(extent.depth, inner.depth + 1)};
+            extent = {extent.objects + inner.objects, extent.sways + inner.sways, extent.texts + inner.texts,
+                      extent.characters + inner.characters, std::max(extent.depth, inner.depth + 1)};
             // Checked at every step, so that the sums stay far from overflowing.
             if (extent.depth > budget::NESTING)
                 budget::overBudget(nameOf(symbol), "nests clips", budget::NESTING, "deep");
@@ -69,6 +70,8 @@ public:
                 budget::overBudget(nameOf(symbol), "unfolds to", budget::DISPLAY_OBJECTS, "display objects");
             if (extent.sways > budget::SWAYS)
                 budget::overBudget(nameOf(symbol), "unfolds to", budget::SWAYS, "sways");
+            if (extent.texts > budget::TEXT_FIELDS)
+                budget::overBudget(nameOf(symbol), "unfolds to", budget::TEXT_FIELDS, "texts");
             if (extent.characters > budget::TEXTS_CHARACTERS)
                 budget::overBudget(nameOf(symbol), "unfolds to texts of", budget::TEXTS_CHARACTERS, "characters");
         }
@@ -87,6 +90,7 @@ private:
             for (const Override& override : clip->overrides)
                 extent.characters += override.text ? characterCount(*override.text) : 0;
         } else if (const auto* text = std::get_if<ChildPlan::OfText>(&child.content)) {
+            extent.texts = 1;
             extent.characters = characterCount(text->text);
         }
         extent.sways += child.sways.size();

@@ -245,6 +245,7 @@ TEST_F(Module, ABadSceneFailsWithTheReason)
         {chain("", 40, 0), "symbol s13 unfolds to more than 12,000 display objects"},
         {chain("", 0, 40), "nests clips more than 32 deep"},
         {chain("<rect><sway/></rect>", 9, 0), "symbol s9 unfolds to more than 256 sways"},
+        {chain("<text text='a'/>", 11, 0), "symbol s11 unfolds to more than 1,500 texts"},
         {chain("<text text='" + std::string(300, 'w') + "'/>", 8, 0),
          "symbol s8 unfolds to texts of more than 64,000 characters"},
     };
