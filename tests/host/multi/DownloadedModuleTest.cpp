@@ -181,7 +181,7 @@ TEST_F(DownloadedModule, AHostilePickerIsRefusedByItsBudgetsBeforeItCostsMemory)
                 "<scene><symbol name='t'><text text='" + std::string(40'001, 'w') + "'/></symbol></scene>"}}),
          "<text>: the text holds more than 40,000 characters"},
         {with({{"a.scene.xml", test::nestedClips(5, true)}}), "symbol s2 unfolds to more than 256 sways"},
-        {with({{"a.scene.xml", test::nestedClips(5, false)}}), "symbol s4 unfolds to more than 12,000 display objects"},
+        {with({{"a.scene.xml", test::nestedClips(5, false)}}), "symbol s3 unfolds to more than 1,500 texts"},
         {claiming, "the archive unpacks to more than 64 MiB"},
         {with({{"a.scene.xml", effect}, {"boom.ogg", test::longOgg(21)}}),
          "boom.ogg may last more than 20 seconds as an effect"},
