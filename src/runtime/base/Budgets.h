@@ -32,8 +32,8 @@ inline constexpr std::uint64_t FRAMES = 10'000;
 inline constexpr std::uint64_t FRAME_NUMBER = 10'000;
 
 /// Display objects that one symbol unfolds into, over all its frames and the clips inside its clips, or that all the
-/// scenes of a module describe. The game's largest symbol, the level chooser,
-/// unfolds to 4,599: about two and a half times. Each costs under a kilobyte, with its part of the scene.
+/// scenes of a module describe. The game's largest symbol, the level chooser, unfolds to 4,599: about two and a half
+/// times. Each costs under a kilobyte, with its part of the scene: 12,000 shapes take 9 MiB.
 inline constexpr std::uint64_t DISPLAY_OBJECTS = 12'000;
 /// Texts among those objects, each of which is laid out and drawn into pixels of its own: some 4 KiB for a short one.
 /// The level chooser unfolds to 353: over four times.
@@ -41,8 +41,8 @@ inline constexpr std::uint64_t TEXT_FIELDS = 1500;
 /// Items of one menu of an overlay, each of which is two or three display objects. The largest real menu has 16: over
 /// twelve times.
 inline constexpr std::uint64_t MENU_ITEMS = 200;
-/// Sways among those objects. Each wakes the program on every frame while it shows, and repaints what it moves: 400
-/// small texts that sway at once keep a core 8 % busy. The level chooser has 172, one for each level's glint, on all
+/// Sways among those objects. Each wakes the program on every frame while it shows, and repaints what it moves: 256
+/// small texts that sway at once keep a core 4 % busy. The level chooser has 172, one for each level's glint, on all
 /// its pages together: one and a half times.
 inline constexpr std::uint64_t SWAYS = 256;
 /// How deep clips, groups and styles may be nested. The game's deepest symbol has 5 levels.
@@ -54,7 +54,7 @@ inline constexpr std::uint64_t EFFECTS_OF_AN_OBJECT = 16;
 inline constexpr std::uint64_t TEXT_CHARACTERS = 40'000;
 /// Characters of all the texts of one module as its scenes write them, of all the texts that one of its symbols
 /// unfolds into, and of all the texts of one menu of an overlay. The game's scenes hold 3,284: twenty times. Laid out
-/// and shown, they take some hundred bytes a character.
+/// and shown, they take under a hundred bytes a character.
 inline constexpr std::uint64_t TEXTS_CHARACTERS = 64'000;
 
 /// Actions of an overlay that set each other off: how deep, and how many in all, before the chain is cut off. A real
