@@ -217,6 +217,20 @@ std::string deflated(const std::string& bytes)
     return packed;
 }
 
+std::string nestedClips(int levels, bool swaying)
+{
+    const std::string text = swaying ? "<text text='hi'><sway by='3' frames='20'/></text>" : "<text text='hi'/>";
+    std::string scene = "<scene><symbol name='s0'>";
+    for (int child = 0; child < 10; ++child)
+        scene += text;
+    for (int level = 1; level < levels; ++level) {
+        scene += "</symbol><symbol name='s" + std::to_string(level) + "'>";
+        for (int child = 0; child < 10; ++child)
+            scene += "<clip symbol='s" + std::to_string(level - 1) + "'/>";
+    }
+    return scene + "</symbol></scene>";
+}
+
 std::string emptyElements(std::size_t count)
 {
     std::string elements;

@@ -34,6 +34,9 @@ std::string oggWithDamagedCodebook(double seconds);
 std::string oggClaimingNoLength(double seconds);
 /// `count` elements `<a/>`.
 std::string emptyElements(std::size_t count);
+/// A scene of some hundred bytes: symbol "s0" holds ten texts, and each symbol after it ten clips of the one before,
+/// so that the last unfolds to ten to the power of `levels` texts, each of which may sway.
+std::string nestedClips(int levels, bool swaying);
 /// In the zlib format, which HTTP calls "deflate".
 std::string deflated(const std::string& bytes);
 

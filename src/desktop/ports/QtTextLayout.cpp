@@ -174,7 +174,10 @@ void QtTextLayout::drawLine(QPainter& painter, const QTextLine& line, bool outli
                 painter.strokePath(pathOf(run),
                                    QPen(toQt(format.outline), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             } else {
-                painter.fillPath(pathOf(run), fillFor(format, line, run.rawFont()));
+                // The painter's cache of letters keeps this cheap; filling their outlines would cost a page of text
+                // many seconds.
+                painter.setPen(QPen(fillFor(format, line, run.rawFont()), 0));
+                painter.drawGlyphRun({0, 0}, run);
             }
         }
     }

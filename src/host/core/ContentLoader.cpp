@@ -27,11 +27,16 @@ bool ContentLoader::fallBack(const std::string& reason)
     const std::optional<std::string> copy = std::exchange(packagedCopy_, std::nullopt);
     if (!copy)
         return false;
-    const std::string line = "Using the packaged " + *copy + " in place of its download: " + reason;
-    textDebug(line);
-    rt::reportError(line);
+    reportFallBack(*copy, reason);
     load(*copy, options_);
     return true;
+}
+
+void ContentLoader::reportFallBack(const std::string& copy, const std::string& reason)
+{
+    const std::string line = "Using the packaged " + copy + " in place of its download: " + reason;
+    textDebug(line);
+    rt::reportError(line);
 }
 
 } // namespace host

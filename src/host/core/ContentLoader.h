@@ -16,6 +16,8 @@ public:
     /// Gives up a download, also one that has loaded but is of no use, and starts on the packaged copy. False when the
     /// module was no download, or the package has no copy of it.
     bool fallBack(const std::string& reason);
+    /// Says, to the log and to the owner, that the packaged `copy` takes the place of its download, and why.
+    static void reportFallBack(const std::string& copy, const std::string& reason);
 
 private:
     std::optional<std::string> packagedCopy_;

@@ -47,10 +47,41 @@ inline constexpr std::uint64_t ARCHIVE_FILES = 10'000;
 inline constexpr std::uint64_t XML_BYTES = 4 * MiB;
 /// Elements, texts and other nodes of that XML. The game's have 3,320: thirty times. Each costs some hundred bytes.
 inline constexpr std::uint64_t XML_NODES = 100'000;
-/// One text of a scene, which is laid out whole. The longest real one has 117: thirty times.
-inline constexpr std::uint64_t TEXT_BYTES = 4000;
 /// Frames of all symbols of a module, counting those that a number skips. The game has 224: forty times.
 inline constexpr std::uint64_t FRAMES = 10'000;
+/// The number of one frame: as many as all the frames of a module may be.
+inline constexpr std::uint64_t FRAME_NUMBER = 10'000;
+
+/// Display objects that one symbol unfolds into, over all its frames and the clips inside its clips, or that all the
+/// scenes of a module describe. The game's largest symbol, the level chooser, unfolds to 4,599: about two and a half
+/// times. Each costs under a kilobyte, with its part of the scene: 12,000 shapes take 9 MiB.
+inline constexpr std::uint64_t DISPLAY_OBJECTS = 12'000;
+/// Texts among those objects, each of which is laid out and drawn into pixels of its own: some 4 KiB for a short one.
+/// The level chooser unfolds to 353: over four times.
+inline constexpr std::uint64_t TEXT_FIELDS = 1500;
+/// Items of one menu of an overlay, each of which is two or three display objects. The largest real menu has 16: over
+/// twelve times.
+inline constexpr std::uint64_t MENU_ITEMS = 200;
+/// Sways among those objects. Each wakes the program on every frame while it shows, and repaints what it moves: 256
+/// small texts that sway at once keep a core 4 % busy. The level chooser has 172, one for each level's glint, on all
+/// its pages together: one and a half times.
+inline constexpr std::uint64_t SWAYS = 256;
+/// How deep clips, groups and styles may be nested. The game's deepest symbol has 5 levels.
+inline constexpr std::uint64_t NESTING = 32;
+/// Shadows and sways of one display object. The game's have two at most.
+inline constexpr std::uint64_t EFFECTS_OF_AN_OBJECT = 16;
+/// Characters of one text, which is laid out whole, in time and memory in proportion to its length: a long legal or
+/// help text of some 6,000 words, in any script. The game's longest has 117.
+inline constexpr std::uint64_t TEXT_CHARACTERS = 40'000;
+/// Characters of all the texts of one module as its scenes write them, of all the texts that one of its symbols
+/// unfolds into, and of all the texts of one menu of an overlay. The game's scenes hold 3,284: twenty times. Laid out
+/// and shown, they take under a hundred bytes a character.
+inline constexpr std::uint64_t TEXTS_CHARACTERS = 64'000;
+
+/// Actions of an overlay that set each other off: how deep, and how many in all, before the chain is cut off. A real
+/// menu's button sets off two or three.
+inline constexpr std::uint64_t ACTION_DEPTH = 16;
+inline constexpr std::uint64_t ACTIONS_SET_OFF = 1000;
 
 /// Values of one JSON text. The game's store holds about 2,000: fifty times. Each costs some hundred bytes.
 inline constexpr std::uint64_t JSON_VALUES = 100'000;

@@ -1,14 +1,13 @@
 #include "runtime/modules/Library.h"
 
+#include "runtime/base/Budgets.h"
+#include "runtime/base/Text.h"
 #include "runtime/modules/SceneReader.h"
 
 #include <algorithm>
 
 namespace rt {
 namespace {
-
-constexpr int MAX_NESTING = 64;
-constexpr std::size_t MAX_NODES_OF_A_SYMBOL = 100000;
 
 /// Runs `read`, and puts the file's name before the reason of any failure.
 template <class Read>
@@ -32,43 +31,80 @@ std::vector<std::string> namesEndingIn(const Archive& archive, std::initializer_
     return names;
 }
 
-/// Refuses symbols that could never be built: those that contain themselves, or unfold without measure.
+/// Refuses symbols that could never be built, or that would cost more than a budget once built: those that contain
+/// themselves, or unfold into too many display objects, sways, texts or characters of text. All frames count, and so
+/// does every clip inside a clip, each time that it is placed, so that no frame that a symbol may show passes a budget.
 class SymbolChecker
 {
 public:
     struct Extent
     {
-        std::size_t nodes = 1;
-        int depth = 1;
+        std::uint64_t objects = 1;
+        std::uint64_t sways = 0;
+        std::uint64_t texts = 0;
+        std::uint64_t characters = 0;
+        /// 1 for a symbol without clips, 0 for a child that is no clip.
+        std::uint64_t depth = 0;
     };
 
-    Extent check(const Symbol& symbol, int around = 0)
+    Extent check(const Symbol& symbol, std::uint64_t around = 0)
     {
         const auto [known, isNew] = extents_.try_emplace(&symbol);
         if (!isNew && !known->second)
             fail(symbol, "contains itself");
         if (known->second)
             return *known->second;
+        // Before going deeper, so that a long chain of symbols cannot exhaust the stack.
+        if (around >= budget::NESTING)
+            budget::overBudget(nameOf(symbol), "nests clips", budget::NESTING, "deep");
 
-        Extent extent{1 + symbol.children.size()};
+        Extent extent{.depth = 1};
         for (const ChildPlan& child : symbol.children) {
-            if (const auto* clip = std::get_if<ChildPlan::OfClip>(&child.content)) {
-                if (around > MAX_NESTING)
-                    fail(symbol, "is nested too deeply");
-                const Extent inner = check(*clip->symbol, around + 1);
-                extent = {extent.nodes + inner.nodes, std::max(extent.depth, inner.depth + 1)};
-            }
+            const Extent inner = ofChild(child, around);
+            extent = {extent.objects + inner.objects, extent.sways + inner.sways, extent.texts + inner.texts,
+                      extent.characters + inner.characters, std::max(extent.depth, inner.depth + 1)};
+            // Checked at every step, so that the sums stay far from overflowing.
+            if (extent.depth > budget::NESTING)
+                budget::overBudget(nameOf(symbol), "nests clips", budget::NESTING, "deep");
+            if (extent.objects > budget::DISPLAY_OBJECTS)
+                budget::overBudget(nameOf(symbol), "unfolds to", budget::DISPLAY_OBJECTS, "display objects");
+            if (extent.sways > budget::SWAYS)
+                budget::overBudget(nameOf(symbol), "unfolds to", budget::SWAYS, "sways");
+            if (extent.texts > budget::TEXT_FIELDS)
+                budget::overBudget(nameOf(symbol), "unfolds to", budget::TEXT_FIELDS, "texts");
+            if (extent.characters > budget::TEXTS_CHARACTERS)
+                budget::overBudget(nameOf(symbol), "unfolds to texts of", budget::TEXTS_CHARACTERS, "characters");
         }
-        if (extent.nodes > MAX_NODES_OF_A_SYMBOL || extent.depth > MAX_NESTING)
-            fail(symbol, "unfolds to an absurd size");
         known->second = extent;
         return extent;
     }
 
 private:
+    Extent ofChild(const ChildPlan& child, std::uint64_t around)
+    {
+        Extent extent;
+        if (const auto* clip = std::get_if<ChildPlan::OfClip>(&child.content)) {
+            extent = check(*clip->symbol, around + 1);
+            // A text that an instance sets takes the place of one of the symbol's own. Both count, which errs on the
+            // side of the budget.
+            for (const Override& override : clip->overrides)
+                extent.characters += override.text ? characterCount(*override.text) : 0;
+        } else if (const auto* text = std::get_if<ChildPlan::OfText>(&child.content)) {
+            extent.texts = 1;
+            extent.characters = characterCount(text->text);
+        }
+        extent.sways += child.sways.size();
+        return extent;
+    }
+
+    static std::string nameOf(const Symbol& symbol)
+    {
+        return symbol.name.empty() ? "a group" : "symbol " + symbol.name;
+    }
+
     [[noreturn]] static void fail(const Symbol& symbol, const std::string& reason)
     {
-        throw std::runtime_error((symbol.name.empty() ? "a group" : "symbol " + symbol.name) + " " + reason);
+        throw std::runtime_error(nameOf(symbol) + " " + reason);
     }
 
     /// No extent yet while the symbol is being checked.

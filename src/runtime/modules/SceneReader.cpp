@@ -9,10 +9,6 @@
 namespace rt {
 namespace {
 
-constexpr int MAX_DEPTH = 32;
-constexpr int MAX_FRAMES = 10000;
-constexpr std::size_t MAX_EFFECTS = 16;
-
 /// What the attribute names in a table.
 template <class T>
 const T& lookUp(const Library::Table<T>& table, const Element& element, const char* attribute)
@@ -21,14 +17,6 @@ const T& lookUp(const Library::Table<T>& table, const Element& element, const ch
     if (found == table.end())
         element.fail("the module has no " + element.text(attribute));
     return found->second;
-}
-
-/// A text as it is shown. Laying one out costs some hundred bytes a character, so its length has a budget.
-std::string shownText(const Element& element, std::string_view text)
-{
-    if (text.size() > budget::TEXT_BYTES)
-        element.fail(budget::exceeded("the text", "holds", budget::TEXT_BYTES, "bytes"));
-    return replaceAll(text, "\\n", "\n");
 }
 
 Rect readBox(const Element& element, Size natural)
@@ -143,8 +131,8 @@ void SceneReader::read(const std::string& file)
 
 void SceneReader::readSymbol(const Element& element, Symbol& symbol, int depth)
 {
-    if (depth > MAX_DEPTH)
-        element.fail("nested too deeply");
+    if (depth > static_cast<int>(budget::NESTING))
+        element.fail(budget::exceeded("the group", "nests groups", budget::NESTING, "deep"));
     symbol.className = element.text("class");
     symbol.plays = element.flag("play");
     int lastFrame = 0;
@@ -159,8 +147,10 @@ void SceneReader::readSymbol(const Element& element, Symbol& symbol, int depth)
 void SceneReader::readFrame(const Element& element, Symbol& symbol, int& lastFrame, int depth)
 {
     const int number = toInt(element.number("number", lastFrame + 1));
-    if (number <= lastFrame || number > MAX_FRAMES)
+    if (number <= lastFrame)
         element.failAttribute("number");
+    if (number > static_cast<int>(budget::FRAME_NUMBER))
+        element.fail(budget::exceeded("the frame", "comes", budget::FRAME_NUMBER, "frames into its symbol"));
     // Each frame costs memory in every symbol, so a module of many symbols must not number each of them far ahead.
     frames_ += number - lastFrame;
     if (frames_ > budget::FRAMES)
@@ -176,6 +166,10 @@ void SceneReader::readFrame(const Element& element, Symbol& symbol, int& lastFra
 
 ChildPlan SceneReader::readChild(const Element& element, int depth)
 {
+    // Each child that the scenes describe is held as a plan whether or not it is ever shown, so all of them together
+    // have the budget of what one symbol may unfold into.
+    if (++objects_ > budget::DISPLAY_OBJECTS)
+        budget::overBudget("its scenes", "describe", budget::DISPLAY_OBJECTS, "display objects");
     ChildPlan plan;
     if (element.kind() == "clip")
         plan.content = readClip(element);
@@ -207,12 +201,24 @@ ChildPlan SceneReader::readChild(const Element& element, int depth)
         else if (child.kind() == "sway")
             plan.sways.push_back(readSway(child));
     }
-    if (plan.shadows.size() + plan.sways.size() > MAX_EFFECTS)
-        element.fail("too many effects");
+    if (plan.shadows.size() + plan.sways.size() > budget::EFFECTS_OF_AN_OBJECT)
+        element.fail(budget::exceeded("it", "has", budget::EFFECTS_OF_AN_OBJECT, "shadows and sways"));
     return plan;
 }
 
-ChildPlan::OfClip SceneReader::readClip(const Element& element) const
+std::string SceneReader::shownText(const Element& element, std::string_view text)
+{
+    // Laying a text out costs memory and time in proportion to its length, so each text has a budget, and so have all.
+    const std::uint64_t characters = characterCount(text);
+    if (characters > budget::TEXT_CHARACTERS)
+        element.fail(budget::exceeded("the text", "holds", budget::TEXT_CHARACTERS, "characters"));
+    characters_ += characters;
+    if (characters_ > budget::TEXTS_CHARACTERS)
+        budget::overBudget("its texts", "hold", budget::TEXTS_CHARACTERS, "characters");
+    return replaceAll(text, "\\n", "\n");
+}
+
+ChildPlan::OfClip SceneReader::readClip(const Element& element)
 {
     ChildPlan::OfClip clip{&lookUp(library_.symbols, element, "symbol"), element.text("frame")};
     for (const Element& set : element.children()) {
@@ -240,7 +246,7 @@ ChildPlan::OfPicture SceneReader::readPicture(const Element& element) const
             element.flag("keep", false)};
 }
 
-ChildPlan::OfText SceneReader::readText(const Element& element) const
+ChildPlan::OfText SceneReader::readText(const Element& element)
 {
     ChildPlan::OfText text;
     text.text =
@@ -259,8 +265,8 @@ ChildPlan::OfText SceneReader::readText(const Element& element) const
 
 void SceneReader::applyStyle(const Element& element, ChildPlan::OfText& text, int depth) const
 {
-    if (depth > MAX_DEPTH)
-        element.fail("the style starts from itself");
+    if (depth > static_cast<int>(budget::NESTING))
+        element.fail(budget::exceeded("the style", "starts from styles", budget::NESTING, "deep") + ", or from itself");
     if (element.has("style"))
         applyStyle(lookUp(styles_, element, "style"), text, depth + 1);
 

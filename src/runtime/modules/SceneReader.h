@@ -23,10 +23,12 @@ private:
     void readSymbol(const Element& element, Symbol& symbol, int depth);
     void readFrame(const Element& element, Symbol& symbol, int& lastFrame, int depth);
     ChildPlan readChild(const Element& element, int depth);
-    ChildPlan::OfClip readClip(const Element& element) const;
+    ChildPlan::OfClip readClip(const Element& element);
     ChildPlan::OfClip readGroup(const Element& element, int depth);
     ChildPlan::OfPicture readPicture(const Element& element) const;
-    ChildPlan::OfText readText(const Element& element) const;
+    ChildPlan::OfText readText(const Element& element);
+    /// A text as it is shown, which counts against the budgets of texts.
+    std::string shownText(const Element& element, std::string_view text);
     void applyStyle(const Element& element, ChildPlan::OfText& text, int depth) const;
     std::shared_ptr<const Image> image(const Element& element) const;
 
@@ -34,6 +36,10 @@ private:
     XmlBudget& xml_;
     /// Of all symbols and groups so far.
     std::uint64_t frames_ = 0;
+    /// Children of all symbols and groups so far.
+    std::uint64_t objects_ = 0;
+    /// Of all texts so far.
+    std::uint64_t characters_ = 0;
     /// The longest that all effects so far may last.
     double effectSeconds_ = 0;
     Library::Table<pugi::xml_document> documents_;

@@ -55,8 +55,9 @@ TEST_F(Picker, ComesAfterHalfASecondAndItsQuitButtonEndsTheApplication)
 
 TEST_F(Picker, PagesNestedWithoutMeasureDoNotHangIt)
 {
-    std::string symbols = "<symbol name='s0'/><symbol name='main'><clip symbol='s50'/></symbol>";
-    for (int level = 1; level <= 50; ++level)
+    // As deep as clips may be nested.
+    std::string symbols = "<symbol name='s0'/><symbol name='main'><clip symbol='s30'/></symbol>";
+    for (int level = 1; level <= 30; ++level)
         symbols += "<symbol name='s" + std::to_string(level) + "'><clip name='page_1' symbol='s" +
                    std::to_string(level - 1) + "'/></symbol>";
     putInPackage("combopicker.qfm", test::packModule(test::sceneModule(symbols)));

@@ -1,4 +1,5 @@
 #include "OverlayFixture.h"
+#include "host/core/FileStorage.h"
 #include "host/promotion/overlays/OverlayManager.h"
 #include "host/services/DeviceSharedObject.h"
 #include "runtime/display/TextField.h"
@@ -283,17 +284,18 @@ TEST_F(Overlays, WhatCannotBeReadIsLoggedAndSkipped)
             </item>
             <item type='static' medium='text' text='Still here' width='9000' height='-5' fontsize='99999' scaleY='100'/>
         </menu>)");
-    addOverlay("long", "<config visibleOn='here'/>" + menu(std::string(5000, 'w')));
+    addOverlay("long", "<config visibleOn='here'/>" + menu(std::string(40'001, 'w')));
     start({{"ovr", "absent;junk;smudged;blank;torn;idle;../game;wild;long;"}});
     report("here");
 
     EXPECT_THAT(debugLog, IsSupersetOf({"absent asset module failed to load.", "junk asset module failed to load.",
                                         "../game asset module failed to load.", " asset module failed to load.",
-                                        "blank has no description.", "idle has no config in its description.",
+                                        "blank cannot be shown: blank.xml is missing",
+                                        "idle cannot be shown: idle.xml has no config",
                                         "No such picture for an overlay:lost.png"}));
     EXPECT_TRUE(logged("smudge.png") && logged("smudged asset module failed to load."));
-    EXPECT_TRUE(logged("torn has a malformed description"));
-    EXPECT_TRUE(logged("long cannot be shown: long.xml: a text holds more than 4,000 bytes"));
+    EXPECT_TRUE(logged("torn cannot be shown: torn.xml is malformed"));
+    EXPECT_TRUE(logged("long cannot be shown: long.xml: a text holds more than 40,000 characters"));
     EXPECT_THAT(debugLog, Contains(StartsWith("Ignoring ")).Times(9));
     EXPECT_THAT(shownTexts(), ElementsAre("Still here"));
     EXPECT_EQ(placeOf("box"), (rt::Rect{0, 0, 20, 20}));
@@ -301,6 +303,42 @@ TEST_F(Overlays, WhatCannotBeReadIsLoggedAndSkipped)
     EXPECT_THAT(errors, IsEmpty());
     click("quitBtn");
     EXPECT_EQ(exitStatus, 0);
+}
+
+TEST_F(Overlays, ADownloadThatCannotBeShownGivesWayToThePackagedCopy)
+{
+    // Each shows its menu of that name first.
+    addOverlay("test", "<config visibleOn='here' defaultMenu='packaged'/>" + menu("packaged"));
+    const std::string item = "<item type='static' medium='text' width='1000' height='600' text='many'/>";
+    std::string items;
+    for (int count = 0; count < 201; ++count)
+        items += item;
+    const std::pair<std::string, const char*> downloads[] = {
+        {"<config visibleOn='here'/><menu id='root'>" + items + "</menu>",
+         "test.xml: a menu holds more than 200 items"},
+        {"<config visibleOn='here' defaultMenu='long'/>" + menu("long") + menu(std::string(40'001, 'w')),
+         "test.xml: a text holds more than 40,000"},
+        {"<menu id='root'/>", "test.xml has no config"},
+        {"<config visibleOn='here' defaultMenu='downloaded'/>" + menu("downloaded"), ""},
+    };
+    start();
+    for (const auto& [description, reason] : downloads) {
+        SCOPED_TRACE(reason);
+        host::FileStorage::storeFile("test.qfm",
+                                     assetModule({{"test.xml", "<promotion>" + description + "</promotion>"}}));
+        start({{"ovr", "test"}});
+        report("here");
+        advance(0ms);
+        if (*reason == '\0') {
+            EXPECT_THAT(shownTexts(), ElementsAre("downloaded"));
+            EXPECT_THAT(std::exchange(errors, {}), IsEmpty());
+        } else {
+            EXPECT_THAT(shownTexts(), ElementsAre("packaged"));
+            EXPECT_THAT(std::exchange(errors, {}),
+                        ElementsAre(AllOf(StartsWith("Using the packaged test.qfm in place of its download"),
+                                          HasSubstr(reason))));
+        }
+    }
 }
 
 } // namespace

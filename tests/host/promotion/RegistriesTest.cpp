@@ -98,7 +98,7 @@ TEST_F(Registries, ActionsThatSetEachOtherOffAreCutOffAndTheNextOnesRun)
 
     ActionManager::doAction("forks;spreads,;after");
 
-    EXPECT_EQ(calls, ActionManager::MAX_DEPTH);
+    EXPECT_EQ(calls, rt::budget::ACTION_DEPTH);
     EXPECT_THAT(debugLog, Contains(HasSubstr("without end")).Times(2));
     EXPECT_THAT(heard, ElementsAre("after"));
 }

@@ -1,5 +1,6 @@
 #include "runtime/base/Budgets.h"
 #include "runtime/base/Random.h"
+#include "runtime/base/Text.h"
 #include "runtime/display/Picture.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
@@ -9,6 +10,8 @@
 #include "support/RuntimeHarness.h"
 
 #include <gmock/gmock.h>
+
+#include <chrono>
 
 namespace test {
 namespace {
@@ -276,6 +279,35 @@ TEST_F(Painting, AnEndlessWordAndAVastPictureCostLittle)
         canvas.drawBox({7900, 3900, 100, 100}, {.fill = {{0, rt::Color{0xFF0000}}}});
     });
     EXPECT_EQ(vast.pixel({7950, 3950}), RED);
+}
+
+TEST_F(Painting, ALongTextInManyScriptsWrapsAndPaintsInTimeLinearInItsLength)
+{
+    // A legal text of the longest that a scene may hold, in words of several scripts.
+    const std::vector<std::string> words{"Terms", "conditions", "Условия", "Όροι", "شروط", "条款和条件", "शर्तें"};
+    const auto paint = [&](std::uint64_t characters) {
+        std::string text;
+        for (std::size_t index = 0; rt::characterCount(text) + 12 < characters; ++index)
+            text += words[index % words.size()] + (index % 40 == 39 ? "\n" : " ");
+        rt::stage().removeChildren();
+        const auto field =
+            rt::stage().add<rt::TextField>(rt::TextFormat{.size = 12, .color = {0xFFFFFF}}, rt::Rect{0, 0, 1000, 600});
+        field->setWordWrap(true);
+        const auto started = std::chrono::steady_clock::now();
+        field->setText(text);
+        const rt::Bitmap shown = rt::stage().snapshot();
+        const auto took = std::chrono::steady_clock::now() - started;
+        std::size_t lit = 0;
+        for (double x = 0; x < 200; ++x)
+            lit += shown.pixel({x, 8}) != BLACK ? 1 : 0;
+        EXPECT_GT(lit, 10U) << "the first line shows";
+        return std::pair{field->textSize().height, took};
+    };
+    const auto [quarterHeight, quarterTime] = paint(rt::budget::TEXT_CHARACTERS / 4);
+    const auto [height, time] = paint(rt::budget::TEXT_CHARACTERS);
+    EXPECT_NEAR(height, 4 * quarterHeight, quarterHeight / 10);
+    EXPECT_LT(time, 8 * quarterTime + std::chrono::milliseconds(100));
+    EXPECT_LT(time, std::chrono::seconds(1));
 }
 
 } // namespace

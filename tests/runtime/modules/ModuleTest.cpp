@@ -235,11 +235,16 @@ TEST_F(Module, ItsFileMayBeReplacedOrDamagedWhileItIsLoaded)
 
 TEST_F(Module, ABadSceneFailsWithTheReason)
 {
-    std::string doubling = R"(<symbol name="main"/><symbol name="s0"/>)";
-    for (int level = 1; level < 40; ++level) {
-        const std::string child = "<clip symbol='s" + std::to_string(level - 1) + "'/>";
-        doubling += "<symbol name='s" + std::to_string(level) + "'>" + child + child + "</symbol>";
-    }
+    // Symbols that each hold the one before: twice, or once.
+    const auto chain = [](const std::string& first, int twice, int once) {
+        std::string symbols = "<symbol name='main'/><symbol name='s0'>" + first + "</symbol>";
+        for (int level = 1; level <= twice + once; ++level) {
+            const std::string child = "<clip symbol='s" + std::to_string(level - 1) + "'/>";
+            symbols +=
+                "<symbol name='s" + std::to_string(level) + "'>" + child + (level <= twice ? child : "") + "</symbol>";
+        }
+        return symbols;
+    };
     const std::pair<std::string, const char*> cases[] = {
         {"<symbol name='main'>", "main.scene.xml: "},
         {"<symbol name='other'/>", "no symbol main"},
@@ -248,11 +253,17 @@ TEST_F(Module, ABadSceneFailsWithTheReason)
          "contains itself"},
         {"<symbol name='main'><picture src='a.png'/></symbol>", "has no a.png"},
         {"<symbol name='main'><rect width='wide'/></symbol>", "width cannot be \"wide\""},
-        {"<symbol name='main'><frame number='99999'/></symbol>", "number cannot be"},
-        {"<style name='s' style='s'/><symbol name='main'><text style='s'/></symbol>", "starts from itself"},
+        {"<symbol name='main'><frame number='99999'/></symbol>", "comes more than 10,000 frames into its symbol"},
+        {"<style name='s' style='s'/><symbol name='main'><text style='s'/></symbol>",
+         "the style starts from styles more than 32 deep, or from itself"},
         {"<symbol name='main'><rect>" + rt::join(std::vector<std::string>(17, "<shadow/>"), "") + "</rect></symbol>",
-         "too many"},
-        {doubling, "absurd size"},
+         "more than 16 shadows and sways"},
+        {chain("", 40, 0), "symbol s13 unfolds to more than 12,000 display objects"},
+        {chain("", 0, 40), "nests clips more than 32 deep"},
+        {chain("<rect><sway/></rect>", 9, 0), "symbol s9 unfolds to more than 256 sways"},
+        {chain("<text text='a'/>", 11, 0), "symbol s11 unfolds to more than 1,500 texts"},
+        {chain("<text text='" + std::string(300, 'w') + "'/>", 8, 0),
+         "symbol s8 unfolds to texts of more than 64,000 characters"},
     };
     for (const auto& [scene, reason] : cases)
         EXPECT_THAT(loadScene(scene), HasSubstr(reason));

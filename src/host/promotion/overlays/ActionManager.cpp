@@ -1,6 +1,7 @@
 #include "host/promotion/overlays/ActionManager.h"
 
 #include "host/core/WrapperSlots.h"
+#include "runtime/base/Budgets.h"
 #include "runtime/base/Console.h"
 #include "runtime/base/Text.h"
 
@@ -25,10 +26,13 @@ bool ActionManager::mayRun(const std::string& piece)
     if (depth_ == 0) {
         setOff_ = 0;
         cutOff_ = false;
-    } else if (!cutOff_ && (depth_ >= MAX_DEPTH || ++setOff_ > MAX_SET_OFF)) {
+    } else if (!cutOff_ && (depth_ >= static_cast<int>(rt::budget::ACTION_DEPTH) ||
+                            ++setOff_ > static_cast<int>(rt::budget::ACTIONS_SET_OFF))) {
         // All of the chain: if only its deepest call were refused, a menu with two such actions would run for ages.
         cutOff_ = true;
-        textDebug("Actions set each other off without end. Cut off at:" + piece);
+        textDebug("Actions set each other off without end, " + rt::budget::describe(rt::budget::ACTION_DEPTH, "deep") +
+                  " or " + rt::budget::describe(rt::budget::ACTIONS_SET_OFF, "in all") +
+                  " at most. Cut off at:" + piece);
     }
     return !cutOff_;
 }

@@ -17,10 +17,6 @@ class ActionManager : public rt::Singleton<ActionManager>
 public:
     /// Callbacks under this name are given, whole, every action that has none of its own.
     static constexpr char DEFAULT[] = "DEFAULT";
-    /// Actions that set each other off are abandoned at this depth, or when there have been this many of them.
-    static constexpr int MAX_DEPTH = 16;
-    static constexpr int MAX_SET_OFF = 1000;
-
     /// The callback takes up to two texts, and is called only for an action with just as many arguments.
     template <class Function>
     static void registerAction(const std::string& action, Function callback)

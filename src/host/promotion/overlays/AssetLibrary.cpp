@@ -34,6 +34,19 @@ void AssetLibrary::loadAssetModule(std::string filePath, rt::Action onSuccess, r
         library.startRequest();
 }
 
+bool AssetLibrary::loadPackagedCopy(std::string_view filePath, const std::string& reason, rt::Action onSuccess)
+{
+    const std::optional<std::string> copy = FileStorage::packagedCopyOf(FileStorage::getFilePath(filePath));
+    if (!copy)
+        return false;
+    ContentLoader::reportFallBack(*copy, reason);
+    auto& library = wrapper().ensure<AssetLibrary>();
+    library.queue_.push_back({*copy, std::move(onSuccess), {}, true});
+    if (library.queue_.size() == 1)
+        library.startRequest();
+    return true;
+}
+
 Asset AssetLibrary::getInstance(std::string_view name)
 {
     const auto& assets = wrapper().ensure<AssetLibrary>().assets_;
@@ -46,7 +59,8 @@ Asset AssetLibrary::getInstance(std::string_view name)
 
 void AssetLibrary::startRequest()
 {
-    loader_->loadContent(FileStorage::getFilePath(queue_.front().filePath));
+    const AssetQue& request = queue_.front();
+    loader_->loadContent(request.packaged ? request.filePath : FileStorage::getFilePath(request.filePath));
 }
 
 void AssetLibrary::finishRequest(rt::Action AssetQue::*outcome)

@@ -15,6 +15,8 @@ struct AssetQue
     std::string filePath;
     rt::Action successFunction;
     rt::Action failFunction;
+    /// Whether `filePath` names the packaged copy even when a download has replaced it.
+    bool packaged = false;
 };
 
 /// An instance of an asset: a picture of its own, or the content of any other file. Neither for an unknown name.
@@ -33,6 +35,10 @@ public:
 
     /// One of the callbacks follows, never inside this call. A downloaded copy is preferred to the packaged one.
     static void loadAssetModule(std::string filePath, rt::Action onSuccess, rt::Action onFail = {});
+    /// For a downloaded module that has loaded but cannot be used: says so, and loads the packaged copy in its place,
+    /// whose assets then take the place of the download's. False when the module was no download, or the package has
+    /// no copy of it.
+    static bool loadPackagedCopy(std::string_view filePath, const std::string& reason, rt::Action onSuccess);
     static Asset getInstance(std::string_view name);
 
 private:

@@ -29,6 +29,27 @@ double alignedOffset(std::string_view alignment, std::string_view farEnd, double
     return alignment == "center" ? room / 2 : alignment == farEnd ? room : 0;
 }
 
+/// Refuses a description one of whose menus would cost more than a budget once it is shown. Only one menu shows at a
+/// time, so each menu has the budgets to itself.
+void checkMenus(pugi::xml_node description, const std::string& name)
+{
+    using namespace rt::budget;
+    for (const pugi::xml_node menu : description.children("menu")) {
+        std::uint64_t items = 0;
+        std::uint64_t characters = 0;
+        for (const pugi::xml_node item : menu.children("item")) {
+            const std::uint64_t length = rt::characterCount(item.attribute("text").value());
+            if (length > TEXT_CHARACTERS)
+                overBudget(name + ": a text", "holds", TEXT_CHARACTERS, "characters");
+            characters += length;
+            if (++items > MENU_ITEMS)
+                overBudget(name + ": a menu", "holds", MENU_ITEMS, "items");
+            if (characters > TEXTS_CHARACTERS)
+                overBudget(name + ": a menu", "shows texts of", TEXTS_CHARACTERS, "characters");
+        }
+    }
+}
+
 } // namespace
 
 XMLOverlay::XMLOverlay(std::string name) : overlayName(std::move(name)), display_(std::make_shared<rt::Container>())
@@ -54,24 +75,16 @@ void XMLOverlay::loadFailed(const std::string& reason) const
 void XMLOverlay::assetsReady()
 {
     textDebug("OVERLAY - Assets Loaded:" + overlayName);
-    const std::optional<std::string> xml = AssetLibrary::getInstance(overlayName + ".xml").text;
-    if (!xml)
-        return loadFailed("has no description.");
     try {
-        rt::parseXml(description_, *xml, overlayName + ".xml");
+        readDescription();
     } catch (const std::runtime_error& error) {
-        return loadFailed(std::string("has a malformed description: ") + error.what());
+        // A download that cannot be shown gives way to the packaged copy, as one that cannot be loaded does.
+        const std::string file = overlayName + rt::MODULE_EXTENSION;
+        if (fromPackage_ || !AssetLibrary::loadPackagedCopy(file, error.what(), [this] { assetsReady(); }))
+            loadFailed(std::string("cannot be shown: ") + error.what());
+        fromPackage_ = true;
+        return;
     }
-    config_ = description_.document_element().child("config");
-    if (!config_)
-        return loadFailed("has no config in its description.");
-    // A text is laid out whole, at some hundred bytes a character.
-    const auto tooLong = [](pugi::xml_node node) {
-        return std::string_view(node.attribute("text").value()).size() > rt::budget::TEXT_BYTES;
-    };
-    if (description_.find_node(tooLong))
-        return loadFailed("cannot be shown: " +
-                          rt::budget::exceeded(overlayName + ".xml: a text", "holds", rt::budget::TEXT_BYTES, "bytes"));
 
     drawBackground();
     menus_ = display_->add<MenuScreenManager>(description_.document_element(), overlayName);
@@ -79,6 +92,23 @@ void XMLOverlay::assetsReady()
     resizes_ = rt::stage().addEventListener(rt::Stage::RESIZE, [this] { scaleOverlayToStage(*display_); });
     if (checkAfterLoading_)
         checkOverlay(std::string(location_));
+}
+
+void XMLOverlay::readDescription()
+{
+    const std::string name = overlayName + ".xml";
+    const std::optional<std::string> xml = AssetLibrary::getInstance(name).text;
+    if (!xml)
+        throw std::runtime_error(name + " is missing");
+    try {
+        rt::parseXml(description_, *xml, name);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(name + " is malformed: " + error.what());
+    }
+    config_ = description_.document_element().child("config");
+    if (!config_)
+        throw std::runtime_error(name + " has no config");
+    checkMenus(description_.document_element(), name);
 }
 
 void XMLOverlay::drawBackground()

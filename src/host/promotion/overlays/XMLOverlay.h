@@ -5,8 +5,8 @@
 
 namespace host {
 
-/// A panel that the host lays over the game at the locations that its description names (docs/promotion.md). One whose
-/// module or description cannot be read never shows.
+/// A panel that the host lays over the game at the locations that its description names (docs/promotion.md). A
+/// download whose module or description cannot be read gives way to the packaged copy; without one it never shows.
 class XMLOverlay
 {
 public:
@@ -28,6 +28,8 @@ private:
     static constexpr char USE_DEFAULT[] = "useDefault";
 
     void assetsReady();
+    /// Throws `std::runtime_error` when the description cannot be read, or would cost more than its budgets.
+    void readDescription();
     void loadFailed(const std::string& reason) const;
     void drawBackground();
     void alignMenus();
@@ -37,6 +39,8 @@ private:
     std::string alignY_ = USE_DEFAULT;
     std::string location_ = "notSetYet";
     bool checkAfterLoading_ = false;
+    /// Once a download has been refused, or the packaged copy was loaded in the first place.
+    bool fromPackage_ = false;
     pugi::xml_document description_;
     pugi::xml_node config_;
     OwnedNode<rt::Container> display_;
