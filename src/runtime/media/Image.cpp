@@ -23,13 +23,44 @@ Size Image::size() const
     return {info_.pixels.width / density, info_.pixels.height / density};
 }
 
+namespace {
+
+std::unique_ptr<Surface> unreadable(const std::runtime_error& error, PixelSize size)
+{
+    reportError(std::string("A picture cannot be shown: ") + error.what());
+    return graphics().createSurface(size);
+}
+
+} // namespace
+
 std::unique_ptr<Surface> Image::decode(PixelSize size) const
 {
     try {
         return graphics().decodePicture(bytes_.read(), size);
     } catch (const std::runtime_error& error) {
-        reportError(std::string("A picture cannot be shown: ") + error.what());
-        return graphics().createSurface(size);
+        return unreadable(error, size);
+    }
+}
+
+Image::Decoding Image::decodeAside(PixelSize size) const
+{
+    Decoding decoding(size);
+    try {
+        decoding.pixels_ = std::async(std::launch::async, [&port = graphics(), bytes = bytes_.read(), size] {
+            return port.decodePicture(bytes, size);
+        });
+    } catch (const std::runtime_error&) {
+        decoding.pixels_ = std::async(std::launch::deferred, [this, size] { return decode(size); });
+    }
+    return decoding;
+}
+
+std::unique_ptr<Surface> Image::Decoding::take()
+{
+    try {
+        return pixels_.get();
+    } catch (const std::runtime_error& error) {
+        return unreadable(error, size_);
     }
 }
 

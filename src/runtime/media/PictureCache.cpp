@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 namespace rt {
 namespace {
@@ -69,6 +70,37 @@ std::shared_ptr<const Surface> PictureCache::lookUp(const std::shared_ptr<const 
     return entries_.front().surface;
 }
 
+void PictureCache::decodeAhead(std::span<const Order> orders)
+{
+    const auto isHeld = [this](const Order& order) {
+        return std::ranges::any_of(entries_, [&](const Entry& entry) {
+            return entry.rendition.pixels == order.pixels && entry.rendition.slice == 0 &&
+                   entry.rendition.crop == Rect{0, 0, order.image->size().width, order.image->size().height} &&
+                   entry.image.lock() == order.image;
+        });
+    };
+    std::vector<Order> wanted;
+    std::uint64_t bytesWanted = bytes();
+    for (const Order& order : orders) {
+        bytesWanted += sizeof(std::uint32_t) * static_cast<std::uint64_t>(order.pixels.width) * order.pixels.height;
+        if (!isHeld(order) && bytesWanted <= budget::SHOWN_PICTURE_BYTES)
+            wanted.push_back(order);
+    }
+
+    // Each decoding holds a picture's bytes and two sets of its pixels, so no more run at once than there are cores.
+    const std::size_t atOnce = std::max(std::thread::hardware_concurrency(), 1U);
+    std::list<Image::Decoding> running;
+    std::size_t started = 0;
+    for (const Order& order : wanted) {
+        for (; started < wanted.size() && running.size() < atOnce; ++started)
+            running.push_back(wanted[started].image->decodeAside(wanted[started].pixels));
+        const Rect whole{0, 0, order.image->size().width, order.image->size().height};
+        entries_.push_front({order.image, {whole, order.pixels}, running.front().take()});
+        running.pop_front();
+        grown_ = true;
+    }
+}
+
 PictureCache::Rendition PictureCache::affordable(Rendition rendition)
 {
     const auto wanted = static_cast<double>(sizeof(std::uint32_t)) * rendition.pixels.width * rendition.pixels.height;
@@ -96,6 +128,14 @@ std::unique_ptr<Surface> PictureCache::render(const std::shared_ptr<const Image>
         return image->decode(rendition.pixels);
     }
 
+    if (rendition.slice == 0) {
+        if (const auto source = heldAtScaleOf(image, rendition)) {
+            const Matrix intoSource =
+                Matrix::scaling(source->size().width / whole.width, source->size().height / whole.height);
+            return source->resampled(intoSource.map(rendition.crop), rendition.pixels);
+        }
+    }
+
     // Cut from the picture at its own size, whatever the budget leaves for the result.
     const auto source = lookUp(image, {whole, image->info().pixels}, false);
     const double density = image->info().density;
@@ -103,6 +143,21 @@ std::unique_ptr<Surface> PictureCache::render(const std::shared_ptr<const Image>
     if (rendition.slice == 0)
         return source->resampled(from, rendition.pixels);
     return renderSliced(*source, from, rendition.slice * density, rendition.pixels, rendition.slicePixels);
+}
+
+std::shared_ptr<const Surface> PictureCache::heldAtScaleOf(const std::shared_ptr<const Image>& image,
+                                                           const Rendition& part) const
+{
+    const Rect whole{0, 0, image->size().width, image->size().height};
+    const auto found = std::ranges::find_if(entries_, [&](const Entry& entry) {
+        if (entry.rendition.crop != whole || entry.rendition.slice != 0 || entry.image.lock() != image)
+            return false;
+        // Within a pixel of the part's size, so that any filtering is invisible.
+        const PixelSize held = entry.surface->size();
+        return std::abs(part.crop.width * held.width / whole.width - part.pixels.width) <= 1 &&
+               std::abs(part.crop.height * held.height / whole.height - part.pixels.height) <= 1;
+    });
+    return found != entries_.end() ? found->surface : nullptr;
 }
 
 void PictureCache::dropIdle(std::size_t smallBudget, std::size_t largeBudget)
