@@ -5,6 +5,15 @@
 #include <stdexcept>
 
 namespace rt {
+namespace {
+
+std::unique_ptr<Surface> unreadable(const std::runtime_error& error, PixelSize size)
+{
+    reportError(std::string("A picture cannot be shown: ") + error.what());
+    return graphics().createSurface(size);
+}
+
+} // namespace
 
 std::shared_ptr<const Image> Image::fromBytes(Blob bytes, Check check)
 {
@@ -22,16 +31,6 @@ Size Image::size() const
     const double density = info_.density;
     return {info_.pixels.width / density, info_.pixels.height / density};
 }
-
-namespace {
-
-std::unique_ptr<Surface> unreadable(const std::runtime_error& error, PixelSize size)
-{
-    reportError(std::string("A picture cannot be shown: ") + error.what());
-    return graphics().createSurface(size);
-}
-
-} // namespace
 
 std::unique_ptr<Surface> Image::decode(PixelSize size) const
 {

@@ -16,6 +16,11 @@ constexpr std::size_t IDLE_BUDGET = 2 << 20;
 /// Enough for a sheet whose parts are being cut out in turn with those of another.
 constexpr std::size_t LARGE_IDLE_BUDGET_WHILE_PAINTING = 3 << 19;
 
+Rect wholeOf(const Image& image)
+{
+    return {0, 0, image.size().width, image.size().height};
+}
+
 /// The edges of the three stretches into which a border cuts a length.
 std::array<double, 4> cuts(double start, double length, double border)
 {
@@ -73,17 +78,18 @@ std::shared_ptr<const Surface> PictureCache::lookUp(const std::shared_ptr<const 
 void PictureCache::decodeAhead(std::span<const Order> orders)
 {
     const auto isHeld = [this](const Order& order) {
+        const Rendition whole{wholeOf(*order.image), order.pixels};
         return std::ranges::any_of(entries_, [&](const Entry& entry) {
-            return entry.rendition.pixels == order.pixels && entry.rendition.slice == 0 &&
-                   entry.rendition.crop == Rect{0, 0, order.image->size().width, order.image->size().height} &&
-                   entry.image.lock() == order.image;
+            return entry.rendition == whole && entry.image.lock() == order.image;
         });
     };
     std::vector<Order> wanted;
     std::uint64_t bytesWanted = bytes();
     for (const Order& order : orders) {
+        if (isHeld(order))
+            continue;
         bytesWanted += sizeof(std::uint32_t) * static_cast<std::uint64_t>(order.pixels.width) * order.pixels.height;
-        if (!isHeld(order) && bytesWanted <= budget::SHOWN_PICTURE_BYTES)
+        if (bytesWanted <= budget::SHOWN_PICTURE_BYTES)
             wanted.push_back(order);
     }
 
@@ -94,8 +100,7 @@ void PictureCache::decodeAhead(std::span<const Order> orders)
     for (const Order& order : wanted) {
         for (; started < wanted.size() && running.size() < atOnce; ++started)
             running.push_back(wanted[started].image->decodeAside(wanted[started].pixels));
-        const Rect whole{0, 0, order.image->size().width, order.image->size().height};
-        entries_.push_front({order.image, {whole, order.pixels}, running.front().take()});
+        entries_.push_front({order.image, {wholeOf(*order.image), order.pixels}, running.front().take()});
         running.pop_front();
         grown_ = true;
     }
@@ -121,7 +126,7 @@ PictureCache::Rendition PictureCache::affordable(Rendition rendition)
 
 std::unique_ptr<Surface> PictureCache::render(const std::shared_ptr<const Image>& image, const Rendition& rendition)
 {
-    const Rect whole{0, 0, image->size().width, image->size().height};
+    const Rect whole = wholeOf(*image);
     if (rendition.crop == whole && rendition.slice == 0) {
         // The last screen's background goes first, so that this one's takes the same memory instead of more.
         dropIdle(std::numeric_limits<std::size_t>::max(), LARGE_IDLE_BUDGET_WHILE_PAINTING);
@@ -148,7 +153,7 @@ std::unique_ptr<Surface> PictureCache::render(const std::shared_ptr<const Image>
 std::shared_ptr<const Surface> PictureCache::heldAtScaleOf(const std::shared_ptr<const Image>& image,
                                                            const Rendition& part) const
 {
-    const Rect whole{0, 0, image->size().width, image->size().height};
+    const Rect whole = wholeOf(*image);
     const auto found = std::ranges::find_if(entries_, [&](const Entry& entry) {
         if (entry.rendition.crop != whole || entry.rendition.slice != 0 || entry.image.lock() != image)
             return false;

@@ -38,8 +38,8 @@ public:
 
 private:
     void renderPieces();
-    /// Decoding the strips that the frames are cut from is most of the work of rendering them, and each strip is
-    /// decoded on a thread of its own, all at once.
+    /// Decoding the strips that the frames are cut from is most of the work of rendering them, so they are decoded
+    /// side by side on other threads, at the size at which they are drawn.
     void decodeStrips();
 
     rt::Point density_;
