@@ -13,7 +13,7 @@ public:
     /// `crop` is the part shown, and `slice` a border of it that keeps its size whatever the box.
     Picture(std::shared_ptr<const Image> image, const Rect& box, const Rect& crop, double slice);
 
-    const Image& image() const { return *image_; }
+    const std::shared_ptr<const Image>& image() const { return image_; }
     /// Resizes the box. Unlike scaling, this leaves a sliced picture's border as it is.
     void setSize(double width, double height);
     /// Holds on to its decoded pixels while it is off the stage, so that it costs nothing to bring back.

@@ -116,7 +116,8 @@ public:
     /// Throws, with the reason, unless a picture that has passed `inspectPicture` is whole. As slow as decoding it.
     /// This and decoding take the bytes, which they change, so that no other copy of the file is made.
     virtual void checkPicture(std::string bytes) = 0;
-    /// Decodes a picture that has passed `inspectPicture`, at any size. Throws when it is damaged.
+    /// Decodes a picture that has passed `inspectPicture`, at any size. Throws when it is damaged. It may be called on
+    /// any thread, and several times at once: it touches nothing but its bytes and the surface that it makes.
     virtual std::unique_ptr<Surface> decodePicture(std::string bytes, PixelSize size) = 0;
 
     /// Aligns each line within `width`, and with `wrap` breaks it there. The first run gives alignment and leading.

@@ -5,6 +5,15 @@
 #include <stdexcept>
 
 namespace rt {
+namespace {
+
+std::unique_ptr<Surface> unreadable(const std::runtime_error& error, PixelSize size)
+{
+    reportError(std::string("A picture cannot be shown: ") + error.what());
+    return graphics().createSurface(size);
+}
+
+} // namespace
 
 std::shared_ptr<const Image> Image::fromBytes(Blob bytes, Check check)
 {
@@ -28,8 +37,29 @@ std::unique_ptr<Surface> Image::decode(PixelSize size) const
     try {
         return graphics().decodePicture(bytes_.read(), size);
     } catch (const std::runtime_error& error) {
-        reportError(std::string("A picture cannot be shown: ") + error.what());
-        return graphics().createSurface(size);
+        return unreadable(error, size);
+    }
+}
+
+Image::Decoding Image::decodeAside(PixelSize size) const
+{
+    Decoding decoding(size);
+    try {
+        decoding.pixels_ = std::async(std::launch::async, [&port = graphics(), bytes = bytes_.read(), size]() mutable {
+            return port.decodePicture(std::move(bytes), size);
+        });
+    } catch (const std::runtime_error&) {
+        decoding.pixels_ = std::async(std::launch::deferred, [this, size] { return decode(size); });
+    }
+    return decoding;
+}
+
+std::unique_ptr<Surface> Image::Decoding::take()
+{
+    try {
+        return pixels_.get();
+    } catch (const std::runtime_error& error) {
+        return unreadable(error, size_);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 namespace rt {
 namespace {
@@ -14,6 +15,11 @@ constexpr std::size_t LARGEST_IDLE_PICTURE = 512 << 10;
 constexpr std::size_t IDLE_BUDGET = 2 << 20;
 /// Enough for a sheet whose parts are being cut out in turn with those of another.
 constexpr std::size_t LARGE_IDLE_BUDGET_WHILE_PAINTING = 3 << 19;
+
+Rect wholeOf(const Image& image)
+{
+    return {0, 0, image.size().width, image.size().height};
+}
 
 /// The edges of the three stretches into which a border cuts a length.
 std::array<double, 4> cuts(double start, double length, double border)
@@ -70,6 +76,39 @@ std::shared_ptr<const Surface> PictureCache::lookUp(const std::shared_ptr<const 
     return entries_.front().surface;
 }
 
+void PictureCache::decodeAhead(std::span<const Order> orders)
+{
+    const auto isHeld = [this](const Order& order) {
+        const Rendition whole{wholeOf(*order.image), order.pixels};
+        return std::ranges::any_of(entries_, [&](const Entry& entry) {
+            return entry.rendition == whole && entry.image.lock() == order.image;
+        });
+    };
+    std::vector<Order> wanted;
+    std::uint64_t bytesWanted = pixels::held();
+    for (const Order& order : orders) {
+        if (isHeld(order))
+            continue;
+        bytesWanted += sizeof(std::uint32_t) * static_cast<std::uint64_t>(order.pixels.width) * order.pixels.height;
+        if (bytesWanted <= budget::PIXEL_BYTES)
+            wanted.push_back(order);
+    }
+
+    // Each decoding holds a picture's bytes and two sets of its pixels, so no more run at once than there are cores.
+    const std::size_t atOnce = std::max(std::thread::hardware_concurrency(), 1U);
+    std::list<Image::Decoding> running;
+    std::size_t started = 0;
+    for (const Order& order : wanted) {
+        for (; started < wanted.size() && running.size() < atOnce; ++started)
+            running.push_back(wanted[started].image->decodeAside(wanted[started].pixels));
+        std::shared_ptr<const Surface> surface = running.front().take();
+        running.pop_front();
+        pixels::Hold hold(surface->bytes());
+        entries_.push_front({order.image, {wholeOf(*order.image), order.pixels}, std::move(surface), std::move(hold)});
+        grown_ = true;
+    }
+}
+
 PictureCache::Rendition PictureCache::affordable(Rendition rendition)
 {
     const PixelSize wanted = rendition.pixels;
@@ -85,11 +124,19 @@ PictureCache::Rendition PictureCache::affordable(Rendition rendition)
 
 std::unique_ptr<Surface> PictureCache::render(const std::shared_ptr<const Image>& image, const Rendition& rendition)
 {
-    const Rect whole{0, 0, image->size().width, image->size().height};
+    const Rect whole = wholeOf(*image);
     if (rendition.crop == whole && rendition.slice == 0) {
         // The last screen's background goes first, so that this one's takes the same memory instead of more.
         dropIdle(std::numeric_limits<std::size_t>::max(), LARGE_IDLE_BUDGET_WHILE_PAINTING);
         return image->decode(rendition.pixels);
+    }
+
+    if (rendition.slice == 0) {
+        if (const auto source = heldAtScaleOf(image, rendition)) {
+            const Matrix intoSource =
+                Matrix::scaling(source->size().width / whole.width, source->size().height / whole.height);
+            return source->resampled(intoSource.map(rendition.crop), rendition.pixels);
+        }
     }
 
     // Cut from the picture at its own size, whatever the budget leaves for the result.
@@ -99,6 +146,21 @@ std::unique_ptr<Surface> PictureCache::render(const std::shared_ptr<const Image>
     if (rendition.slice == 0)
         return source->resampled(from, rendition.pixels);
     return renderSliced(*source, from, rendition.slice * density, rendition.pixels, rendition.slicePixels);
+}
+
+std::shared_ptr<const Surface> PictureCache::heldAtScaleOf(const std::shared_ptr<const Image>& image,
+                                                           const Rendition& part) const
+{
+    const Rect whole = wholeOf(*image);
+    const auto found = std::ranges::find_if(entries_, [&](const Entry& entry) {
+        if (entry.rendition.crop != whole || entry.rendition.slice != 0 || entry.image.lock() != image)
+            return false;
+        // Within a pixel of the part's size, so that any filtering is invisible.
+        const PixelSize held = entry.surface->size();
+        return std::abs(part.crop.width * held.width / whole.width - part.pixels.width) <= 1 &&
+               std::abs(part.crop.height * held.height / whole.height - part.pixels.height) <= 1;
+    });
+    return found != entries_.end() ? found->surface : nullptr;
 }
 
 void PictureCache::dropIdle(std::size_t smallBudget, std::size_t largeBudget)

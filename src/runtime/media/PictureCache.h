@@ -4,6 +4,7 @@
 #include "runtime/media/PixelBudget.h"
 
 #include <list>
+#include <span>
 
 namespace rt {
 
@@ -27,6 +28,15 @@ public:
     /// The pixels stay cached for as long as somebody holds them. They are drawn from the budget of all pixels: past
     /// it, a new one comes with fewer pixels than asked for, and is drawn coarser.
     std::shared_ptr<const Surface> get(const std::shared_ptr<const Image>& image, const Rendition& rendition);
+    /// A whole picture, to be decoded at so many pixels.
+    struct Order
+    {
+        std::shared_ptr<const Image> image;
+        PixelSize pixels;
+    };
+    /// Decodes whole pictures several at once, each on a thread of its own, so that showing them, or parts of them at
+    /// the same scale, then costs no decoding. What is held already, or does not fit the budget, is left alone.
+    void decodeAhead(std::span<const Order> orders);
     /// Frees the large pictures that nobody holds, and all but the latest of the small ones.
     void trim();
     /// The same, but only after something has been added: until then no more is held than at the last trim.
@@ -46,6 +56,10 @@ private:
 
     std::shared_ptr<const Surface> lookUp(const std::shared_ptr<const Image>& image, const Rendition& rendition,
                                           bool mayShrink);
+    /// A whole rendition that is held at about the scale of a part, so that cutting the part out of it takes next to no
+    /// filtering.
+    std::shared_ptr<const Surface> heldAtScaleOf(const std::shared_ptr<const Image>& image,
+                                                 const Rendition& part) const;
     /// The rendition, or a smaller one that fits into what the budget leaves.
     Rendition affordable(Rendition rendition);
     std::unique_ptr<Surface> render(const std::shared_ptr<const Image>& image, const Rendition& rendition);

@@ -69,16 +69,23 @@ TEST_F(Rendering, RepaintingOnlyTheChangesLeavesNoTraces)
 TEST_F(Rendering, ThePiecesAreRenderedWithTheBoardAndAgainOnlyForAnotherDensity)
 {
     start(DEAD);
-    advanceFrames(1);
     const game::BoardArt& art = controller().renderer().art();
+    // The frames that hold art before the board is first painted.
     std::map<int, rt::Bitmap> pieces;
-    for (const game::BoardFrame::Piece& piece : drawn().pieces)
-        pieces.emplace(piece.frame, art.piece(piece.frame));
+    for (std::size_t index = 0; index < art.pieces().size(); ++index)
+        if (!art.pieces()[index].usedArea().empty())
+            pieces.emplace(static_cast<int>(index) + 1, art.pieces()[index]);
     const auto sameAsBefore = [&] {
         return std::ranges::all_of(pieces, [&](const auto& piece) { return art.piece(piece.first) == piece.second; });
     };
-    ASSERT_GT(pieces.size(), 5u);
-    EXPECT_TRUE(std::ranges::none_of(pieces, [](const auto& piece) { return piece.second.usedArea().empty(); }));
+
+    // Painting draws only frames that were there, and makes none anew.
+    advanceFrames(1);
+    rt::stage().snapshot();
+    ASSERT_GT(drawn().pieces.size(), 5u);
+    for (const game::BoardFrame::Piece& piece : drawn().pieces)
+        EXPECT_TRUE(pieces.contains(piece.frame)) << "frame " << piece.frame;
+    EXPECT_TRUE(sameAsBefore());
 
     // Another level, and a window of another shape but the same density, keep the very same pixels.
     player.winLevel();

@@ -67,6 +67,38 @@ struct Chooser : ShellTest
         return all;
     }
 
+    /// Where a node comes in the painting: its place and its ancestors' places among their siblings, from the stage
+    /// down. Of two nodes, the one with the greater order is drawn over the other.
+    static std::vector<std::ptrdiff_t> paintOrder(const rt::Node& node)
+    {
+        std::vector<std::ptrdiff_t> places;
+        for (const rt::Node* at = &node; at->parent() != nullptr; at = at->parent()) {
+            const auto& siblings = at->parent()->children();
+            const auto place = std::ranges::find_if(siblings, [&](const auto& sibling) { return sibling.get() == at; });
+            places.insert(places.begin(), place - siblings.begin());
+        }
+        return places;
+    }
+
+    /// No pad of the page that is drawn over an open pad reaches that pad's picture.
+    void expectOpenPadsUncovered(int page) const
+    {
+        constexpr int LOCKED = 3;
+        for (int level = page * 10 - 9; level <= page * 10; ++level) {
+            if (frameOf(button(level)) == LOCKED)
+                continue;
+            const rt::Rect picture = drawnBounds(shown(button(level) + "/planet"));
+            const auto order = paintOrder(shown(button(level)));
+            for (int above = page * 10 - 9; above <= page * 10; ++above) {
+                if (paintOrder(shown(button(above))) <= order)
+                    continue;
+                const rt::Rect covered = drawnBounds(shown(button(above))).intersected(picture);
+                EXPECT_TRUE(covered.empty())
+                    << button(above) << " covers " << describe(covered) << " of the picture of " << button(level);
+            }
+        }
+    }
+
     /// Points just inside the corners of an area.
     static std::array<rt::Point, 4> cornersOf(const rt::Rect& area)
     {
@@ -172,7 +204,7 @@ TEST_F(Chooser, PagesWrapAndNonsenseProgressIsBroughtIntoRange)
 }
 
 /// Each page with each of its levels current, and with all completed.
-TEST_F(Chooser, OpenPadsKeepClearOfThePageControlsAndTakeClicksAllOverThem)
+TEST_F(Chooser, OpenPadsKeepClearOfThePageControlsAndOfOtherPadsAndTakeClicksAllOverThem)
 {
     constexpr int ALL_COMPLETED = 161;
     const std::array<std::string, 3> controls{"prevLoc", "nextLoc", "nextBTN"};
@@ -187,6 +219,7 @@ TEST_F(Chooser, OpenPadsKeepClearOfThePageControlsAndTakeClicksAllOverThem)
                 const rt::Rect pad = drawnBounds(shown(button(level)));
                 SCOPED_TRACE("drawn over " + describe(pad));
                 EXPECT_EQ(rt::Rect(0, 0, 1024, 600).intersected(pad), pad);
+                expectOpenPadsUncovered(page);
                 for (std::size_t index = 0; index < controls.size(); ++index) {
                     const rt::Rect area = onStage(shown(controls[index]));
                     EXPECT_TRUE(pad.intersected(area).empty()) << controls[index] << " at " << describe(area);

@@ -225,17 +225,36 @@ TEST_F(Overlays, AShadowCanBeInnerOrKnockTheItemOutAndATextCanTakeTheDevicesFont
     moveTo({500, 300});
     EXPECT_EQ(colourAt(320, 20), WHITE);
 
-    const rt::Bitmap window = rt::stage().snapshot();
-    int lettered = 0;
-    int different = 0;
-    for (double y = 100.5; y < 140; ++y) {
-        for (double x = 0.5; x < 300; ++x) {
-            lettered += window.pixel({x, y + 50}) != window.pixel({0.5, 199.5});
-            different += window.pixel({x, y}) != window.pixel({x, y + 50});
+    // Each text is drawn in the face that it asks for: the one that the program carries for "Cooper Black", or with
+    // `embedFont` off the device's own font of that name. The faces make the word of different widths.
+    const auto inkWidth = [](const rt::Bitmap& bitmap, const rt::Rect& area, std::uint32_t blank) {
+        double left = INFINITY;
+        double right = -INFINITY;
+        for (double y = area.y + 0.5; y < area.bottom(); ++y) {
+            for (double x = area.x + 0.5; x < area.right(); ++x) {
+                if (bitmap.pixel({x, y}) != blank) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
         }
-    }
-    EXPECT_GT(lettered, 500) << "the device's font draws the text";
-    EXPECT_GT(different, 500) << "in letters of its own";
+        return right - left + 1;
+    };
+    const auto widthInFace = [&](bool deviceFont) {
+        rt::TextField field({.font = "Cooper Black", .deviceFont = deviceFont, .size = 30, .color = {WHITE}});
+        field.setText("Mirebloom");
+        rt::Bitmap bitmap({300, 40});
+        field.drawInto(bitmap);
+        return inkWidth(bitmap, {0, 0, 300, 40}, 0);
+    };
+    const double carried = widthInFace(false);
+    const double device = widthInFace(true);
+    ASSERT_GT(std::abs(carried - device), 6) << "the two faces cannot be told apart";
+
+    const rt::Bitmap window = rt::stage().snapshot();
+    const std::uint32_t background = window.pixel({0.5, 199.5});
+    EXPECT_NEAR(inkWidth(window, {0, 100, 300, 40}, background), carried, 2);
+    EXPECT_NEAR(inkWidth(window, {0, 150, 300, 40}, background), device, 2);
 }
 
 TEST_F(Overlays, AButtonOutlivesItsMenuAndMenusThatCallEachOtherEnd)

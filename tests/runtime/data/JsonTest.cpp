@@ -1,6 +1,6 @@
 #include "runtime/data/Json.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cmath>
 
@@ -30,11 +30,8 @@ TEST(Json, RefusesWhatIsMalformedAbsurdlyDeepOrAbsurdlyLarge)
         EXPECT_FALSE(rt::tryParseJson(text));
     }
     EXPECT_TRUE(rt::tryParseJson(many.substr(0, many.size() - 2) + "]"));
-    try {
-        rt::parseJson(many + "]");
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "the JSON text holds more than 100,000 values");
-    }
+    EXPECT_THAT([&] { rt::parseJson(many + "]"); }, testing::ThrowsMessage<std::runtime_error>(testing::StrEq(
+                                                        "the JSON text holds more than 100,000 values")));
 }
 
 TEST(Json, WritesWhatItCannotCarryAsSomethingThatItCanRead)

@@ -6,6 +6,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/media/PictureCache.h"
 #include "runtime/media/PixelBudget.h"
+#include "support/Hostile.h"
 #include "support/ModuleFiles.h"
 #include "support/RuntimeHarness.h"
 
@@ -184,6 +185,25 @@ TEST_F(Painting, ALargePictureIsHeldDecodedOnlyWhileItIsShown)
     picture->removeFromParent();
     rt::stage().snapshot();
     EXPECT_EQ(rt::pictureCache().bytes(), 0U);
+}
+
+TEST_F(Painting, PicturesDecodedAheadAreCutWithoutDecodingAgainAndADamagedOneIsReportedHere)
+{
+    const auto strip = rt::Image::fromBytes(plainJpeg({160, 20}, {0x0000FF}));
+    std::string damaged = onePixelPng();
+    damaged[damaged.find("IDAT") + 6] ^= 0x55;
+    const auto broken = rt::Image::fromBytes(damaged, rt::Image::Check::Header);
+
+    rt::PictureCache cache;
+    const rt::PictureCache::Order orders[] = {{strip, {80, 10}}, {broken, {1, 1}}};
+    cache.decodeAhead(orders);
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("A picture cannot be shown")));
+    EXPECT_EQ(cache.bytes(), (80U * 10 + 1) * 4);
+
+    // A part at the scale of what is held is cut from that, not from the picture decoded anew at its own size.
+    const auto part = cache.get(strip, {{80, 0, 80, 20}, {40, 10}});
+    EXPECT_EQ(part->size(), (rt::PixelSize{40, 10}));
+    EXPECT_EQ(cache.bytes(), (80U * 10 + 1 + 40 * 10) * 4);
 }
 
 TEST_F(Painting, PixelsOfEveryKindShareOneBudgetAndPastItStillShowWhole)

@@ -179,6 +179,9 @@ TEST_F(Module, ABadArchiveFailsWithItsNameAndTheReason)
         EXPECT_FALSE(loader->content());
     }
     EXPECT_THAT(load("missing.qfm"), HasSubstr("missing.qfm"));
+
+    // Names that the archive cannot tell apart fail the packing itself, which lets go of all that it made.
+    EXPECT_THROW(packModule({{"a", "1"}, {std::string("a\0b", 3), "2"}}), std::runtime_error);
 }
 
 TEST_F(Module, APictureThatIsCutShortFailsAModuleFromOutside)

@@ -1,14 +1,27 @@
 #include "game/board/view/BoardArt.h"
 
 #include "game/board/rules/settings.h"
+#include "runtime/display/Picture.h"
 #include "runtime/display/TextField.h"
+#include "runtime/media/PictureCache.h"
 #include "runtime/modules/ModuleEntry.h"
+
+#include <algorithm>
 
 namespace game {
 namespace {
 
 /// How far into its cell the origin of a piece's art lies, before the scaling.
 constexpr double PIECE_INSET = 22;
+
+void forEachPicture(const rt::Node& node, const std::function<void(const rt::Picture&)>& visit)
+{
+    if (const auto* picture = dynamic_cast<const rt::Picture*>(&node))
+        visit(*picture);
+    if (const auto* container = dynamic_cast<const rt::Container*>(&node))
+        for (const auto& child : container->children())
+            forEachPicture(*child, visit);
+}
 
 } // namespace
 
@@ -35,12 +48,30 @@ void BoardArt::renderPieces()
     const rt::Matrix intoCell =
         rt::Matrix::translation(PIECE_INSET, PIECE_INSET).then(rt::Matrix::scaling(SCALE, SCALE));
     blitArray_.clear();
+    decodeStrips();
     for (int frame = 1; frame <= allItemsClip_->frameCount(); ++frame) {
         rt::Bitmap& bitmap =
             blitArray_.emplace_back(rt::Size{settings::RENDER_BLOCK_SIZE, settings::RENDER_BLOCK_SIZE}, density_);
         allItemsClip_->showFrame(frame);
         allItemsClip_->drawInto(bitmap, intoCell);
     }
+}
+
+void BoardArt::decodeStrips()
+{
+    // The frames are parts of a few strips of art, one for each piece. The art undoes the move and the scaling into
+    // the cell, so the strips are drawn at their own size.
+    std::vector<rt::PictureCache::Order> strips;
+    for (int frame = 1; frame <= allItemsClip_->frameCount(); ++frame) {
+        allItemsClip_->showFrame(frame);
+        forEachPicture(*allItemsClip_, [&](const rt::Picture& picture) {
+            if (std::ranges::none_of(strips, [&](const auto& strip) { return strip.image == picture.image(); })) {
+                const rt::Size size = picture.image()->size();
+                strips.push_back({picture.image(), rt::toPixelSize(size.width * density_.x, size.height * density_.y)});
+            }
+        });
+    }
+    rt::pictureCache().decodeAhead(strips);
 }
 
 const rt::Bitmap& BoardArt::effectSpriteSheet()

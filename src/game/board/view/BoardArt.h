@@ -27,7 +27,9 @@ public:
     /// Forgets the labels, so that only those of one level are kept. The pieces stay.
     void forgetLabels() { labels_.clear(); }
 
-    /// The frame of `allItemsClip` with that number, counted from 1.
+    /// Every frame of `allItemsClip`, the first first.
+    const std::vector<rt::Bitmap>& pieces() const { return blitArray_; }
+    /// The frame with that number, counted from 1.
     const rt::Bitmap& piece(int frame) const { return blitArray_.at(frame - 1); }
     const rt::Bitmap& effectSpriteSheet();
     const Label& label(const std::string& text);
@@ -36,6 +38,9 @@ public:
 
 private:
     void renderPieces();
+    /// Decoding the strips that the frames are cut from is most of the work of rendering them, so they are decoded
+    /// side by side on other threads, at the size at which they are drawn.
+    void decodeStrips();
 
     rt::Point density_;
     std::shared_ptr<rt::Clip> allItemsClip_;
