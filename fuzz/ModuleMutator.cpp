@@ -59,7 +59,8 @@ std::string pack(const Files& files)
     for (const auto& [name, bytes] : files) {
         const zip_int64_t index =
             zip_file_add(zip, name.c_str(), zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
-        zip_set_file_compression(zip, index, ZIP_CM_DEFLATE, 9);
+        // Pictures and sounds are packed already; deflating them again would only make the module grow.
+        zip_set_file_compression(zip, index, name.ends_with(".xml") ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 9);
     }
     zip_close(zip);
 
@@ -139,7 +140,7 @@ const std::vector<Change> CHANGES{
             element.append_attribute("text");
         element.attribute("text").set_value(longText(random).c_str());
     },
-    // A child of a kind that costs pixels or work.
+    // Children of a kind that costs pixels or work, one or many.
     [](pugi::xml_node element, const Vocabulary& vocabulary, Random& random) {
         std::ostringstream child;
         switch (std::uniform_int_distribution<int>(0, 4)(random)) {
@@ -163,7 +164,9 @@ const std::vector<Change> CHANGES{
             child << R"(<group><sway property="rotation" by="10" frames="2"/></group>)";
         }
         pugi::xml_document made;
-        if (made.load_string(child.str().c_str()))
+        if (!made.load_string(child.str().c_str()))
+            return;
+        for (int copies = 1 << std::uniform_int_distribution<int>(0, 10)(random); copies > 0; --copies)
             element.append_copy(made.document_element());
     },
 };
@@ -217,7 +220,7 @@ std::size_t mutateModule(std::uint8_t* data, std::size_t size, std::size_t maxSi
         for (const auto& [name, bytes] : *files)
             if (name.ends_with(".xml"))
                 documents.push_back(name);
-    if (documents.empty() || std::uniform_int_distribution<int>(0, 9)(random) == 0)
+    if (documents.empty() || std::uniform_int_distribution<int>(0, 19)(random) == 0)
         return LLVMFuzzerMutate(data, size, maxSize);
 
     const std::string& name = pick(documents, random);

@@ -30,7 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool ended = false;
     rt::Subscriptions listeners;
     listeners += loader->addEventListener(rt::LoaderEvent::COMPLETE, [&] { ended = true; });
-    listeners += loader->addEventListener(rt::LoaderEvent::FAILED, [&] { ended = true; });
+    listeners += loader->addEventListener(rt::LoaderEvent::FAILED, [&](rt::LoaderEvent& event) {
+        ended = true;
+        fuzz::noteRefusal(event.text);
+    });
     loader->load(rt::appStorageAddress("fuzzed.qfm"));
     harness.waitUntil([&] { return ended; });
     harness.advanceFrames(FRAMES_SHOWN);

@@ -2,7 +2,9 @@
 
 #include <sanitizer/allocator_interface.h>
 
+#include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -46,6 +48,18 @@ std::chrono::nanoseconds threadTime()
 
 constexpr double MIB = 1 << 20;
 
+/// Counters that libFuzzer reads as coverage: one for each power of two of MiB that the heap grew by, and of
+/// milliseconds that the main thread took. An input that costs more than any before is kept, as one that reaches new
+/// code is, so the fuzzer climbs towards the budgets instead of stumbling on them.
+__attribute__((section("__libfuzzer_extra_counters"))) std::uint8_t costCounters[2][40];
+
+void noteCost(std::uint64_t heap, std::chrono::milliseconds time)
+{
+    const auto bucket = [](std::uint64_t amount) { return std::min<std::size_t>(std::bit_width(amount), 39); };
+    costCounters[0][bucket(heap >> 20)] = 1;
+    costCounters[1][bucket(static_cast<std::uint64_t>(time.count()))] = 1;
+}
+
 } // namespace
 
 Watch::Watch(Limits limits) : limits_(limits)
@@ -66,25 +80,33 @@ std::chrono::milliseconds Watch::processorTime() const
     return std::chrono::duration_cast<std::chrono::milliseconds>(threadTime() - startTime_);
 }
 
+void noteRefusal(std::string_view reason)
+{
+    if (std::getenv("FUZZ_COSTS"))
+        std::fprintf(stderr, "refused: %.*s\n", static_cast<int>(reason.size()), reason.data());
+}
+
 void Watch::check(std::string_view doing) const
 {
     const std::uint64_t heap = peakHeapBytes();
     const std::chrono::milliseconds time = processorTime();
+    noteCost(heap, time);
     // For measuring real content against the limits: run a target on the package's files with this set.
     if (std::getenv("FUZZ_COSTS"))
         std::fprintf(stderr, "cost: %.*s: %.1f MiB, %lld ms\n", static_cast<int>(doing.size()), doing.data(),
                      heap / MIB, static_cast<long long>(time.count()));
-    if (heap > limits_.heapBytes) {
+    const bool overHeap = heap > limits_.heapBytes;
+    const bool overTime = time > limits_.processorTime;
+    // Both lines when both are passed, since a fault may cost memory and time at once.
+    if (overHeap)
         std::fprintf(stderr, "\nover the heap budget: %.*s grew the heap by %.1f MiB at its peak, past %.1f MiB\n",
                      static_cast<int>(doing.size()), doing.data(), heap / MIB, limits_.heapBytes / MIB);
-        std::abort();
-    }
-    if (time > limits_.processorTime) {
+    if (overTime)
         std::fprintf(stderr, "\nover the time budget: %.*s kept the main thread busy %lld ms, past %lld ms\n",
                      static_cast<int>(doing.size()), doing.data(), static_cast<long long>(time.count()),
                      static_cast<long long>(limits_.processorTime.count()));
+    if (overHeap || overTime)
         std::abort();
-    }
 }
 
 } // namespace fuzz

@@ -40,4 +40,8 @@ private:
     std::chrono::nanoseconds startTime_;
 };
 
+/// With FUZZ_COSTS in the environment, says why an input was refused; a mutator whose inputs are all refused for one
+/// reason tests nothing beyond it.
+void noteRefusal(std::string_view reason);
+
 } // namespace fuzz

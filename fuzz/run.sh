@@ -43,7 +43,9 @@ seeds() {
 
 options() {
     case $1 in
-        module) echo "-dict=$build/fuzz/scene.dict" ;;
+        # Room for the picker, the largest, to grow.
+        module) echo "-dict=$build/fuzz/scene.dict -max_len=4194304" ;;
+        picture) echo "-dict=$source/fuzz/picture.dict" ;;
         store) echo "-max_len=65536" ;;
         *) echo "" ;;
     esac
@@ -55,6 +57,12 @@ for target in $targets; do
     findings=$build/fuzz/findings/$target
     # shellcheck disable=SC2046
     seed "$corpus" $(seeds "$target")
+    # Small pictures of the kinds that cost a decoder most, the package having neither: a progressive JPEG, whose
+    # every scan goes over the whole picture, and an interlaced PNG.
+    if [ "$target" = picture ] && command -v convert >/dev/null; then
+        convert "$package/icon.png" -resize 48x48 -interlace JPEG -quality 80 "$corpus/progressive.jpg"
+        convert "$package/icon.png" -resize 48x48 -interlace PNG "$corpus/interlaced.png"
+    fi
     # A store as the game writes one, since the package has none.
     [ "$target" != store ] || printf '{"level":12,"scores":[1200,880,0],"sound":true,"name":"Fen","medals":{"3":"gold"}}' \
         >"$corpus/game-store"
