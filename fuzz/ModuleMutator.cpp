@@ -105,70 +105,90 @@ const std::vector<std::string> NUMBER_ATTRIBUTES{
     "alpha",  "size",    "blur",          "distance",     "strength", "by",     "frames",     "phase",
     "number", "leading", "letterSpacing", "outlineWidth", "radius",   "slice",  "strokeWidth"};
 
+/// Up to a few times what a scene's text may hold, of one word, in one of several scripts.
 std::string longText(Random& random)
 {
     static const std::vector<std::string> words{
         "fen ", "marsh", "\xE6\xB2\xBC", "\xD9\x85", "\n", " ", "W", "\xF0\x9F\x90\xB8", "supercalifragilistic"};
-    std::string text;
-    const std::size_t length = std::uniform_int_distribution<std::size_t>(1, 12)(random);
+    static const std::vector<std::size_t> lengths{100, 1000, 3999, 3999, 3999, 20000};
     const std::string& word = pick(words, random);
-    for (std::size_t count = std::size_t{1} << length; count > 0; --count)
+    const std::size_t length = pick(lengths, random);
+    std::string text;
+    while (text.size() + word.size() <= length)
         text += word;
     return text;
 }
 
-/// The ways in which a scene is changed, each on one element that is picked at random.
-using Change = std::function<void(pugi::xml_node, const Vocabulary&, Random&)>;
+/// How many copies: mostly a few, sometimes a thousand.
+int manyCopies(Random& random)
+{
+    return (1 << std::uniform_int_distribution<int>(0, 10)(random)) - 1;
+}
+
+/// A child of a kind that costs pixels or work.
+std::string costlyChild(const Vocabulary& vocabulary, Random& random)
+{
+    switch (std::uniform_int_distribution<int>(0, 4)(random)) {
+    case 0:
+        return R"(<text text="Lorem ipsum dolor sit amet" width="1000" height="600" wrap="true"/>)";
+    case 1:
+        return vocabulary.symbols.empty() ? "" : "<clip symbol=\"" + pick(vocabulary.symbols, random) + "\"/>";
+    case 2:
+        return R"(<rect width="1000" height="600" fill="#336699"><shadow blur="40" distance="8"/></rect>)";
+    case 3:
+        return vocabulary.pictures.empty()
+                   ? ""
+                   : "<picture src=\"" + pick(vocabulary.pictures, random) + R"(" width="4000" height="4000"/>)";
+    default:
+        return R"(<group><text text="sway"/><sway property="rotation" by="10" frames="2"/></group>)";
+    }
+}
+
+bool isChild(pugi::xml_node element)
+{
+    return element.parent() != element.root() && element.parent().parent() != element.root();
+}
+
+bool holdsChildren(pugi::xml_node element)
+{
+    return std::string_view(element.name()) == "symbol" || std::string_view(element.name()) == "group";
+}
+
+/// One way in which a scene is changed, and the elements that it applies to.
+struct Change
+{
+    std::function<bool(pugi::xml_node)> appliesTo;
+    std::function<void(pugi::xml_node, const Vocabulary&, Random&)> make;
+};
 
 const std::vector<Change> CHANGES{
-    // Copies of an element beside it; in a symbol that a clip shows, these multiply with each clip.
-    [](pugi::xml_node element, const Vocabulary&, Random& random) {
-        if (element.parent() == element.root())
-            return;
-        const int copies = (1 << std::uniform_int_distribution<int>(1, 10)(random)) - 1;
-        for (int copy = 0; copy < copies; ++copy)
-            element.parent().insert_copy_after(element, element);
-    },
-    [](pugi::xml_node element, const Vocabulary&, Random& random) {
-        const std::string& name = pick(NUMBER_ATTRIBUTES, random);
-        if (!element.attribute(name.c_str()))
-            element.append_attribute(name.c_str());
-        element.attribute(name.c_str()).set_value(pick(EXTREME_NUMBERS, random).c_str());
-    },
-    [](pugi::xml_node element, const Vocabulary&, Random& random) {
-        if (!element.attribute("text"))
-            element.append_attribute("text");
-        element.attribute("text").set_value(longText(random).c_str());
-    },
-    // Children of a kind that costs pixels or work, one or many.
-    [](pugi::xml_node element, const Vocabulary& vocabulary, Random& random) {
-        std::ostringstream child;
-        switch (std::uniform_int_distribution<int>(0, 4)(random)) {
-        case 0:
-            child << R"(<text text="Lorem ipsum dolor sit amet" width="1000" height="600" wrap="true"/>)";
-            break;
-        case 1:
-            if (vocabulary.symbols.empty())
-                return;
-            child << "<clip symbol=\"" << pick(vocabulary.symbols, random) << "\"/>";
-            break;
-        case 2:
-            child << R"(<rect width="1000" height="600" fill="#336699"><shadow blur="40" distance="8"/></rect>)";
-            break;
-        case 3:
-            if (vocabulary.pictures.empty())
-                return;
-            child << "<picture src=\"" << pick(vocabulary.pictures, random) << "\" width=\"4000\" height=\"4000\"/>";
-            break;
-        default:
-            child << R"(<group><sway property="rotation" by="10" frames="2"/></group>)";
-        }
-        pugi::xml_document made;
-        if (!made.load_string(child.str().c_str()))
-            return;
-        for (int copies = 1 << std::uniform_int_distribution<int>(0, 10)(random); copies > 0; --copies)
-            element.append_copy(made.document_element());
-    },
+    // Copies of a child beside it; in a symbol that clips show, these multiply with each clip.
+    {isChild,
+     [](pugi::xml_node element, const Vocabulary&, Random& random) {
+         for (int copies = manyCopies(random); copies > 0; --copies)
+             element.parent().insert_copy_after(element, element);
+     }},
+    {[](pugi::xml_node) { return true; },
+     [](pugi::xml_node element, const Vocabulary&, Random& random) {
+         const std::string& name = pick(NUMBER_ATTRIBUTES, random);
+         if (!element.attribute(name.c_str()))
+             element.append_attribute(name.c_str());
+         element.attribute(name.c_str()).set_value(pick(EXTREME_NUMBERS, random).c_str());
+     }},
+    {[](pugi::xml_node element) { return std::string_view(element.name()) == "text" || element.attribute("text"); },
+     [](pugi::xml_node element, const Vocabulary&, Random& random) {
+         if (!element.attribute("text"))
+             element.append_attribute("text");
+         element.attribute("text").set_value(longText(random).c_str());
+     }},
+    {holdsChildren,
+     [](pugi::xml_node element, const Vocabulary& vocabulary, Random& random) {
+         pugi::xml_document made;
+         if (!made.load_string(costlyChild(vocabulary, random).c_str()))
+             return;
+         for (int copies = manyCopies(random) + 1; copies > 0; --copies)
+             element.append_copy(made.document_element());
+     }},
 };
 
 Vocabulary vocabularyOf(const Files& files)
@@ -200,10 +220,12 @@ std::optional<std::string> mutateDocument(const std::string& text, const Vocabul
     pugi::xml_document document;
     if (!document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_comments))
         return std::nullopt;
-    const std::vector<pugi::xml_node> elements = elementsOf(document);
+    const Change& change = pick(CHANGES, random);
+    std::vector<pugi::xml_node> elements = elementsOf(document);
+    std::erase_if(elements, [&](pugi::xml_node element) { return !change.appliesTo(element); });
     if (elements.empty())
         return std::nullopt;
-    pick(CHANGES, random)(pick(elements, random), vocabulary, random);
+    change.make(pick(elements, random), vocabulary, random);
     std::ostringstream written;
     document.save(written, "", pugi::format_raw);
     return written.str();
@@ -220,18 +242,23 @@ std::size_t mutateModule(std::uint8_t* data, std::size_t size, std::size_t maxSi
         for (const auto& [name, bytes] : *files)
             if (name.ends_with(".xml"))
                 documents.push_back(name);
-    if (documents.empty() || std::uniform_int_distribution<int>(0, 19)(random) == 0)
+    if (documents.empty() || std::uniform_int_distribution<int>(0, 99)(random) == 0)
         return LLVMFuzzerMutate(data, size, maxSize);
 
-    const std::string& name = pick(documents, random);
-    std::string& document = (*files)[name];
-    // Sometimes the bytes of the document alone, with the dictionary's words, which reach the reader's errors.
-    if (std::uniform_int_distribution<int>(0, 3)(random) == 0)
-        document = mutateBytes(document, document.size() + 256);
-    else if (auto changed = mutateDocument(document, vocabularyOf(*files), random))
-        document = std::move(*changed);
-    else
-        return LLVMFuzzerMutate(data, size, maxSize);
+    // A change that finds nothing to apply to in one document is tried in another, and in the end the bytes of one
+    // are changed: a module that no longer opens would teach the fuzzer nothing.
+    const Vocabulary vocabulary = vocabularyOf(*files);
+    std::optional<std::string> changed;
+    std::string* document = nullptr;
+    for (int attempt = 0; attempt < 8 && !changed; ++attempt) {
+        document = &(*files)[pick(documents, random)];
+        // Sometimes the bytes of the document alone, with the dictionary's words, which reach the reader's errors.
+        if (std::uniform_int_distribution<int>(0, 3)(random) == 0)
+            changed = mutateBytes(*document, document->size() + 256);
+        else
+            changed = mutateDocument(*document, vocabulary, random);
+    }
+    *document = changed ? std::move(*changed) : mutateBytes(*document, document->size() + 256);
 
     const std::string packed = pack(*files);
     if (packed.size() > maxSize)

@@ -13,7 +13,8 @@ using namespace std::chrono_literals;
 struct Limits
 {
     std::uint64_t heapBytes;
-    std::chrono::milliseconds processorTime = 1s;
+    /// The program's second, in a build that the address sanitizer and the fuzzer's counters make about twice as slow.
+    std::chrono::milliseconds processorTime = 2s;
 };
 
 /// Watches one input from its construction on. `check` aborts the process, with a line that names the budget and

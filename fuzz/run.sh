@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs each fuzz target for a while, seeded from the package's own content, keeps going past what it finds, and ends
-# with a line for each target: how many inputs it ran and what they broke. Fails when anything was found.
+# with what each target found: every input that passed a limit or crashed, and the line that says which. Fails when
+# anything was found.
 #
 #   fuzz/run.sh BUILD SECONDS [TARGET...]
 #
@@ -43,8 +44,8 @@ seeds() {
 
 options() {
     case $1 in
-        # Room for the picker, the largest, to grow.
-        module) echo "-dict=$build/fuzz/scene.dict -max_len=4194304" ;;
+        # Room for the picker, the largest, to grow, from the start: a module cut short opens no more.
+        module) echo "-dict=$build/fuzz/scene.dict -max_len=4194304 -len_control=0" ;;
         picture) echo "-dict=$source/fuzz/picture.dict" ;;
         store) echo "-max_len=65536" ;;
         *) echo "" ;;
@@ -72,16 +73,16 @@ for target in $targets; do
     "$build/bin/fuzz-$target" "$corpus" $(options "$target") -max_total_time="$seconds" -timeout=30 \
         -rss_limit_mb=3072 -detect_leaks=0 -fork=1 -ignore_crashes=1 -ignore_ooms=1 -ignore_timeouts=1 \
         -artifact_prefix="$findings/" >"$findings.log" 2>&1 || true
-    runs=$(grep -o 'exec/s: [0-9]*\|#[0-9]*' "$findings.log" | grep -o '#[0-9]*' | tail -1)
-    heap=$(grep -c 'over the heap budget' "$findings.log" || true)
-    time=$(grep -c 'over the time budget' "$findings.log" || true)
-    effect=$(grep -c 'over the effect budget' "$findings.log" || true)
-    memory=$(grep -c 'out-of-memory' "$findings.log" || true)
-    slow=$(grep -c 'ERROR: libFuzzer: timeout' "$findings.log" || true)
-    faults=$(grep -c 'ERROR: AddressSanitizer\|ERROR: UndefinedBehaviorSanitizer' "$findings.log" || true)
+    runs=$(grep -o '^#[0-9]*' "$findings.log" | tail -1)
     inputs=$(find "$findings" -type f | wc -l)
-    echo "fuzz-$target runs ${runs:-#0} heap $heap time $time effect $effect out-of-memory $memory timeout $slow" \
-        "sanitizer $faults inputs $inputs"
+    echo "fuzz-$target ran ${runs:-#0} inputs; $inputs passed a limit or crashed"
+    # Each again, alone, for the line that says what it broke: in fork mode the fuzzer keeps the input, not the line.
+    for input in "$findings"/*; do
+        [ -f "$input" ] || continue
+        line=$("$build/bin/fuzz-$target" -rss_limit_mb=3072 -timeout=60 "$input" 2>&1 |
+            grep -a -m 2 'over the\|ERROR: [A-Z]\|ERROR: libFuzzer: [ot]\|^[a-z]*: .*[Ee]rror\|what()' | tr '\n' ' ' || true)
+        echo "  $(basename "$input") ($(wc -c <"$input") bytes): ${line:-passes when run alone}"
+    done
     [ "$inputs" -eq 0 ] || found=1
 done
 exit $found
