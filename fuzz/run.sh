@@ -58,10 +58,11 @@ for target in $targets; do
     findings=$build/fuzz/findings/$target
     # shellcheck disable=SC2046
     seed "$corpus" $(seeds "$target")
-    # Small pictures of the kinds that cost a decoder most, the package having neither: a progressive JPEG, whose
-    # every scan goes over the whole picture, and an interlaced PNG.
+    # Pictures of the kinds that cost a decoder most, the package having neither: progressive JPEGs, whose every scan
+    # goes over the whole picture, and an interlaced PNG.
     if [ "$target" = picture ] && command -v convert >/dev/null; then
         convert "$package/icon.png" -resize 48x48 -interlace JPEG -quality 80 "$corpus/progressive.jpg"
+        convert "$package/moregamesL.jpg" -resize 1024x1024! -interlace JPEG -quality 20 "$corpus/progressive-large.jpg"
         convert "$package/icon.png" -resize 48x48 -interlace PNG "$corpus/interlaced.png"
     fi
     # A store as the game writes one, since the package has none.
