@@ -3,10 +3,11 @@
 PREFIX ?= /usr/local
 PRESET ?= release
 JOBS ?= $(shell nproc)
-SOURCES = $(shell find src tests bench -name '*.h' -o -name '*.cpp')
+FUZZ_SECONDS ?= 60
+SOURCES = $(shell find src tests bench fuzz -name '*.h' -o -name '*.cpp')
 
 .NOTPARALLEL:
-.PHONY: all run test bench install packages format check-format tidy clean
+.PHONY: all run test bench fuzz install packages format check-format tidy clean
 
 all: build/$(PRESET)/build.ninja
 	cmake --build --preset $(PRESET) --target mirebloom
@@ -23,6 +24,11 @@ bench: packages build/release/build.ninja
 	build/release/bin/mirebloom-bench
 	@python3 -B bench/program/lightness.py build/release/bin
 	@python3 -B bench/program/hostile.py build/release/bin
+
+# Builds the fuzz targets with clang and runs each for FUZZ_SECONDS; FUZZ_TARGETS picks some of them.
+fuzz: packages build/fuzz/build.ninja
+	cmake --build --preset fuzz --target fuzzers
+	sh fuzz/run.sh build/fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 install: all
 	DESTDIR="$(DESTDIR)" cmake --install build/$(PRESET) --prefix "$(PREFIX)" --strip

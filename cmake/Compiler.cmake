@@ -1,4 +1,5 @@
 option(MIREBLOOM_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(MIREBLOOM_FUZZ "Build the fuzz targets: needs clang, whose libFuzzer guides them by the coverage of all code" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -17,6 +18,13 @@ if(MIREBLOOM_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Every library is instrumented for coverage, so that the fuzzer learns from the runtime's code and not only from the
+# targets'. The address sanitizer also counts the live heap that the targets measure.
+if(MIREBLOOM_FUZZ)
+    add_compile_options(-fsanitize=address,fuzzer-no-link -fno-omit-frame-pointer -g1)
+    add_link_options(-fsanitize=address)
 endif()
 
 # The build folder has the shape of an installation, so the program finds its files in one way in both.

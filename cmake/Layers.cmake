@@ -44,7 +44,11 @@ function(mirebloom_module_code target source)
     add_library(${target} MODULE ${source})
     mirebloom_compile_for_module(${target})
     target_link_libraries(${target} PRIVATE runtime ${ARG_USES})
-    target_link_options(${target} PRIVATE LINKER:--no-undefined,-Bsymbolic,--exclude-libs,ALL $<$<CONFIG:Release>:-s>)
+    target_link_options(${target} PRIVATE LINKER:-Bsymbolic,--exclude-libs,ALL $<$<CONFIG:Release>:-s>)
+    # Under clang's address sanitizer its runtime is in the program alone, so a module leaves its names undefined.
+    if(NOT MIREBLOOM_FUZZ)
+        target_link_options(${target} PRIVATE LINKER:--no-undefined)
+    endif()
     # The runtime is in the process before any module is.
     set_target_properties(${target} PROPERTIES SKIP_BUILD_RPATH ON LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
