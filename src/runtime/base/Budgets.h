@@ -145,6 +145,9 @@ inline constexpr std::uint64_t EFFECT_SECONDS = 20;
 /// opens the file and as it decodes, so this bounds its work: under 0.1 s. The richest real stream, in stereo at the
 /// highest quality, takes 1.3 MB for an effect at its longest: three times.
 inline constexpr std::uint64_t EFFECT_OGG_BYTES = 4 * MiB;
+/// The files of all effects of a module, which are judged one after another as the module is read: some 0.2 s at
+/// most. The game's sounds, its music among them, take 1.9 MB: four times.
+inline constexpr std::uint64_t EFFECTS_BYTES = 8 * MiB;
 /// All effects of a module. The game's last 15 s: over two and a half times, 13.5 MiB if all are decoded, which leaves
 /// room for the package's own 5 MiB within 20 MiB.
 inline constexpr std::uint64_t EFFECTS_SECONDS = 40;

@@ -1,5 +1,6 @@
 #include "runtime/media/PictureCache.h"
 
+#include "runtime/base/Budgets.h"
 #include "runtime/media/PixelBudget.h"
 
 #include <algorithm>

@@ -107,6 +107,10 @@ void SceneReader::declare(const std::string& file, std::string_view xml)
 
 void SceneReader::checkEffect(const Element& element, std::string_view bytes)
 {
+    // Judged before the effect is read, since reading an effect costs time in proportion to its bytes.
+    effectBytes_ += bytes.size();
+    if (effectBytes_ > budget::EFFECTS_BYTES)
+        budget::overBudget("its effects", "hold", budget::EFFECTS_BYTES, "bytes");
     double seconds = 0;
     try {
         // Judging stops where the effect could no longer be taken, so that a long one costs no more to judge.

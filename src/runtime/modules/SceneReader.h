@@ -42,6 +42,7 @@ private:
     std::uint64_t characters_ = 0;
     /// The longest that all effects so far may last.
     double effectSeconds_ = 0;
+    std::uint64_t effectBytes_ = 0;
     Library::Table<pugi::xml_document> documents_;
     Library::Table<Element> styles_;
 };

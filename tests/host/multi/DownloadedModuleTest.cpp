@@ -163,6 +163,10 @@ TEST_F(DownloadedModule, AHostilePickerIsRefusedByItsBudgetsBeforeItCostsMemory)
         if (claiming.substr(at + 46, 5).ends_with(".bin"))
             claiming.replace(at + 24, 4, std::string{0, 0, '\xF0', 0});
     const std::string effect = "<scene><sound name='boom' src='boom.ogg'/></scene>";
+    const std::string effects =
+        "<scene><sound name='a' src='a.ogg'/><sound name='b' src='b.ogg'/><sound name='c' src='c.ogg'/></scene>";
+    // A second of sound, and after it what a reader of the stream must pass over to find its end.
+    const std::string padded = test::longOgg(1) + std::string(3 << 20, '\0');
 
     const std::pair<std::string, const char*> cases[] = {
         {with({{"hostile.png", test::onePixelPng(test::claimedPngChunk("tEXt"))}}),
@@ -200,6 +204,9 @@ TEST_F(DownloadedModule, AHostilePickerIsRefusedByItsBudgetsBeforeItCostsMemory)
         {with({{"a.scene.xml", effect}, {"boom.ogg", test::oggBehindDamagedPage(30)}}),
          "boom.ogg may last more than 20 seconds as an effect"},
         {with({{"a.scene.xml", effect}, {"boom.ogg", test::longOgg(19)}}), ""},
+        // Each is within the budgets of an effect, and together they last but a few seconds, yet take long to read.
+        {with({{"a.scene.xml", effects}, {"a.ogg", padded}, {"b.ogg", padded}, {"c.ogg", padded}}),
+         "its effects hold more than 8 MiB"},
     };
     for (const auto& [module, reason] : cases) {
         SCOPED_TRACE(reason);
