@@ -1,13 +1,18 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-/// What one input from outside the package may cost at most, whatever its content: a download, a module or picture in
-/// the app storage, a server's reply. The program and its own content take about 64 MiB; these keep its peak below
-/// 256 MiB. Each is what the largest real content needs, with the margin said beside it. An input past one is refused
-/// with `overBudget`, and a download in the place of a packaged file gives way to that file.
+/// What inputs from outside the package may cost at most, whatever their content: downloads, modules, overlays and
+/// pictures in the app storage, saved stores, servers' replies. A budget bounds what the program builds and does from
+/// an input, not only the bytes it reads; each is what the largest real content needs, with the margin said beside it.
+/// An input past one is refused with `overBudget`, whose line names the input and the limit, and a download in the
+/// place of a packaged file gives way to that file. Past the budget of kept pixels, alone, nothing is refused: what is
+/// made then is drawn coarser.
+///
+/// The budgets of each kind bound what it may hold at once, and `CEILING_BYTES` at the end adds them up.
 namespace rt::budget {
 
 constexpr std::uint64_t MiB = 1 << 20;
@@ -36,8 +41,9 @@ inline constexpr std::uint64_t REPLY_BUFFER_BYTES = 128 << 10;
 /// under a second, and slow mobile networks a few.
 inline constexpr std::uint64_t HEADER_SECONDS = 8;
 
-/// One file of a module, unpacked. The largest, a piece of music, is under 1 MiB: sixteen times.
-inline constexpr std::uint64_t UNPACKED_FILE_BYTES = 16 * MiB;
+/// One file of a module, unpacked. The largest, a piece of music, is under 1 MiB: eight times. A piece of music is held
+/// whole while it plays.
+inline constexpr std::uint64_t UNPACKED_FILE_BYTES = 8 * MiB;
 /// All files of a module, unpacked. The game unpacks to 11.3 MiB: about six times.
 inline constexpr std::uint64_t UNPACKED_MODULE_BYTES = 64 * MiB;
 /// Files of a module's archive, whose directory is read whole. The game has 99: a hundred times.
@@ -151,6 +157,29 @@ inline constexpr std::uint64_t EFFECTS_BYTES = 8 * MiB;
 /// All effects of a module. The game's last 15 s: over two and a half times, 13.5 MiB if all are decoded, which leaves
 /// room for the package's own 5 MiB within 20 MiB.
 inline constexpr std::uint64_t EFFECTS_SECONDS = 40;
+
+/// The peak of the program's resident memory in its default window, whatever arrives, alone or all at once: its base,
+/// and the most that each kind of work may hold at once, from the budgets above.
+inline constexpr std::uint64_t CEILING_BYTES = 256 * MiB;
+/// The program and its libraries, with its own content but for what that shares with the kinds below. The game's build
+/// peaks at 70 MiB, of which 16.5 are the kept pixels of its screens.
+inline constexpr std::uint64_t BASE_BYTES = 56 * MiB;
+/// Reading and building a module: its XML, with the parser's nodes, some 10 MiB at most; and what its symbols unfold
+/// into, at what each display object, text field and character of text costs.
+inline constexpr std::uint64_t BUILDING_BYTES = 10 * MiB + DISPLAY_OBJECTS * 800 + TEXT_FIELDS * 4096 + TEXTS_CHARACTERS * 100;
+/// Decoding one picture: its file, and a JPEG's coefficients with its pixels, or a grey PNG's pixels as they are
+/// converted to colour at 5 bytes a pixel.
+inline constexpr std::uint64_t DECODING_BYTES =
+    PICTURE_FILE_BYTES + std::max(JPEG_COEFFICIENT_BYTES + 4 * PICTURE_PIXELS, 5 * PICTURE_PIXELS);
+/// Decoded effects: a downloaded module's, at 345 KiB a second, and the package's own 5 MiB.
+inline constexpr std::uint64_t EFFECT_BYTES = EFFECTS_SECONDS * 345 * 1024 + 5 * MiB;
+/// Replies held in memory, and what the network layer buffers of those it is answering.
+inline constexpr std::uint64_t NETWORK_BYTES = HELD_REPLIES_BYTES + CONNECTIONS * (REPLY_BUFFER_BYTES + HEADER_BYTES);
+/// The piece of music that plays, which is held whole.
+inline constexpr std::uint64_t MUSIC_BYTES = UNPACKED_FILE_BYTES;
+static_assert(BASE_BYTES + PIXEL_BYTES + BUILDING_BYTES + DECODING_BYTES + EFFECT_BYTES + NETWORK_BYTES + MUSIC_BYTES <=
+                  CEILING_BYTES,
+              "the budgets add up to more than the program's ceiling");
 
 /// "NAME holds more than 100,000 XML nodes".
 std::string exceeded(std::string_view what, std::string_view verb, std::uint64_t limit, std::string_view unit);
