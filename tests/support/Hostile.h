@@ -22,6 +22,8 @@ std::string repeatedScanJpeg(int side, int scans);
 std::string pngHeaderOnly(int width, int height, int depth);
 /// A real PNG of one colour, stored without compression: three bytes a pixel, a large file of a plain picture.
 std::string storedPng(int width, int height);
+/// The same picture compressed: a file of some kilobytes that the decoder makes into many pixels, quickly.
+std::string plainPng(int width, int height);
 /// An Ogg Vorbis stream of empty packets, which may last this long, give or take a second.
 std::string longOgg(double seconds);
 /// `count` elements `<a/>`.

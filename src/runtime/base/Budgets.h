@@ -55,6 +55,11 @@ inline constexpr std::uint64_t JPEG_COEFFICIENT_BYTES = 12 * MiB;
 /// picture in the usual script, and 24 for one in CMYK: over twice that. So many scans of a picture that keeps
 /// `JPEG_COEFFICIENT_BYTES` take a quarter of a second to decode.
 inline constexpr std::uint64_t JPEG_SCANS = 64;
+/// The work of checking all pictures of a downloaded module whole before it is accepted, which is as slow as decoding
+/// them, one after another on the main thread. It is counted in the pixels of the slowest pictures to decode, which
+/// take some 30 ns each, so that this much takes well under a second; what a picture counts is what its decoder will
+/// do (`desktop::QtGraphics`). The game's pictures take 12.8 million, the picker's 5 million: about twice the game.
+inline constexpr std::uint64_t PICTURES_CHECKING_WORK = 24'000'000;
 /// Adverts of a list, each of which loads its picture at once and keeps it on the disk until it is shown. The packaged
 /// lists have one each; this allows a list that changes its advert every minute for most of an hour.
 inline constexpr std::uint64_t ADVERTS = 50;

@@ -1,5 +1,6 @@
 #include "MultiTest.h"
 #include "host/ui/HostScene.h"
+#include "runtime/modules/Library.h"
 #include "support/Hostile.h"
 
 #include <QProcess>
@@ -162,6 +163,10 @@ TEST_F(DownloadedModule, AHostilePickerIsRefusedByItsBudgetsBeforeItCostsMemory)
         if (claiming.substr(at + 46, 5).ends_with(".bin"))
             claiming.replace(at + 24, 4, std::string{0, 0, '\xF0', 0});
     const std::string effect = "<scene><sound name='boom' src='boom.ogg'/></scene>";
+    // Each is within a picture's budgets, and quick to check, but counts as the slowest pictures of that size would.
+    test::ModuleFiles largePictures;
+    for (int picture = 0; picture < 8; ++picture)
+        largePictures["hostile/" + std::to_string(picture) + ".png"] = test::plainPng(2048, 2048);
 
     const std::pair<std::string, const char*> cases[] = {
         {with({{"hostile.png", test::onePixelPng(test::claimedPngChunk("tEXt"))}}),
@@ -191,6 +196,7 @@ TEST_F(DownloadedModule, AHostilePickerIsRefusedByItsBudgetsBeforeItCostsMemory)
         {with({{"a.scene.xml",
                 "<scene><symbol name='t'><text text='" + std::string(4001, 'w') + "'/></symbol></scene>"}}),
          "<text>: the text holds more than 4,000 bytes"},
+        {with(largePictures), "and the pictures before it take more than 24,000,000 pixels of checking"},
         {claiming, "the archive unpacks to more than 64 MiB"},
         {with({{"a.scene.xml", effect}, {"boom.ogg", test::longOgg(21)}}),
          "boom.ogg may last more than 20 seconds as an effect"},
@@ -213,6 +219,15 @@ TEST_F(DownloadedModule, AHostilePickerIsRefusedByItsBudgetsBeforeItCostsMemory)
     startPicker();
     EXPECT_TRUE(isShown(PLAY));
     EXPECT_THAT(take(errors), Contains(HasSubstr("combopicker.qfm holds more than 48 MiB")));
+}
+
+TEST_F(DownloadedModule, TheGameAndThePickerAreCheckedWithinTheBudgetOfTheirPictures)
+{
+    start();
+    for (const char* name : {"game.qfm", "combopicker.qfm"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NO_THROW(rt::Library(rt::Archive(readFromPackage(name))));
+    }
 }
 
 TEST_F(DownloadedModule, WhenThePackagedCopyFailsTooTheOwnerHearsOfItOnce)
