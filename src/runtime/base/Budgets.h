@@ -57,8 +57,9 @@ inline constexpr std::uint64_t JPEG_COEFFICIENT_BYTES = 12 * MiB;
 inline constexpr std::uint64_t JPEG_SCANS = 64;
 /// The work of checking all pictures of a downloaded module whole before it is accepted, which is as slow as decoding
 /// them, one after another on the main thread. It is counted in the pixels of the slowest pictures to decode, which
-/// take some 30 ns each, so that this much takes well under a second; what a picture counts is what its decoder will
-/// do (`desktop::QtGraphics`). The game's pictures take 12.8 million, the picker's 5 million: about twice the game.
+/// take some 30 ns each, so that this much takes under three quarters of a second; what a picture counts is what its
+/// decoder will do, as the picture port reckons it. The game's pictures take 13.9 million, the picker's 5.1 million:
+/// 1.7 times the game.
 inline constexpr std::uint64_t PICTURES_CHECKING_WORK = 24'000'000;
 /// Adverts of a list, each of which loads its picture at once and keeps it on the disk until it is shown. The packaged
 /// lists have one each; this allows a list that changes its advert every minute for most of an hour.
