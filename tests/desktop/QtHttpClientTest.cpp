@@ -286,7 +286,7 @@ TEST_F(QtHttpClient, AReplyWhoseHeadersDoNotEndInTimeIsAbandoned)
     waitUntil([&] { return endless.linesSent() > 1000; });
     advance(std::chrono::seconds(rt::budget::HEADER_SECONDS));
     waitUntil([&] { return reply.has_value(); });
-    EXPECT_EQ(reply->error, "the reply's headers took more than 8 seconds");
+    EXPECT_EQ(reply->error, "the reply's headers took more than 30 seconds");
 }
 
 TEST_F(QtHttpClient, SpeaksHttpsOnlyWithTheServerThatItsCertificateNames)

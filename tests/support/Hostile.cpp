@@ -91,6 +91,22 @@ std::string encodedSilence(double seconds, const OggPageEdit& edit)
     return ogg;
 }
 
+/// A PNG of one colour, whose rows are compressed at this level of zlib's.
+std::string plainPng(int width, int height, int level)
+{
+    std::string rows;
+    for (int row = 0; row < height; ++row)
+        rows += '\0' + std::string(3 * static_cast<std::size_t>(width), '\x80');
+    uLongf size = compressBound(rows.size());
+    std::string packed(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(rows.data()), rows.size(),
+              level);
+    packed.resize(size);
+    const std::string header = bigEndian(width, 4) + bigEndian(height, 4) + std::string{8, 2, 0, 0, 0};
+    return std::string("\x89PNG\r\n\x1A\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", packed) +
+           pngChunk("IEND", "");
+}
+
 } // namespace
 
 std::string pngChunk(const std::string& type, const std::string& data)
@@ -154,17 +170,12 @@ std::string pngHeaderOnly(int width, int height, int depth)
 
 std::string storedPng(int width, int height)
 {
-    std::string rows;
-    for (int row = 0; row < height; ++row)
-        rows += '\0' + std::string(3 * static_cast<std::size_t>(width), '\x80');
-    uLongf size = compressBound(rows.size());
-    std::string stored(size, '\0');
-    compress2(reinterpret_cast<Bytef*>(stored.data()), &size, reinterpret_cast<const Bytef*>(rows.data()), rows.size(),
-              Z_NO_COMPRESSION);
-    stored.resize(size);
-    const std::string header = bigEndian(width, 4) + bigEndian(height, 4) + std::string{8, 2, 0, 0, 0};
-    return std::string("\x89PNG\r\n\x1A\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", stored) +
-           pngChunk("IEND", "");
+    return plainPng(width, height, Z_NO_COMPRESSION);
+}
+
+std::string plainPng(int width, int height)
+{
+    return plainPng(width, height, Z_BEST_COMPRESSION);
 }
 
 std::string longOgg(double seconds)

@@ -22,6 +22,8 @@ std::string repeatedScanJpeg(int side, int scans);
 std::string pngHeaderOnly(int width, int height, int depth);
 /// A real PNG of one colour, stored without compression: three bytes a pixel, a large file of a plain picture.
 std::string storedPng(int width, int height);
+/// The same picture compressed: a file of some kilobytes that the decoder makes into many pixels, quickly.
+std::string plainPng(int width, int height);
 /// An Ogg Vorbis stream of silence at 44.1 kHz, which lasts this long.
 std::string longOgg(double seconds);
 /// That stream behind a first page that holds an identification claiming a rate of 4,294,967,295, and whose check sum

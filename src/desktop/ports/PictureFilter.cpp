@@ -25,7 +25,8 @@ constexpr unsigned char JPEG_COMMENT = 0xFE;
 constexpr unsigned char JPEG_JFIF = 0xE0;
 constexpr unsigned char JPEG_ADOBE = 0xEE;
 /// Of a block's 64 coefficients, each of two bytes.
-constexpr std::uint64_t JPEG_BLOCK_BYTES = 128;
+constexpr std::uint64_t COEFFICIENT_BYTES = 2;
+constexpr std::uint64_t JPEG_BLOCK_BYTES = 64 * COEFFICIENT_BYTES;
 
 [[noreturn]] void fail(const std::string& reason)
 {
@@ -148,15 +149,16 @@ std::string drawablePng(std::string bytes)
     }
 }
 
-std::string drawableJpeg(std::string bytes)
+std::string drawableJpeg(std::string bytes, JpegWork* work)
 {
     if (bytes.size() < 2 || bigEndian(bytes, 0, 2) != (0xFF00U | JPEG_START))
         fail("not a JPEG picture");
     Kept kept(bytes);
     kept.append(0, 2);
-    std::uint64_t coefficients = 0;
+    std::uint64_t heldBytes = 0;
     bool progressive = false;
     std::uint64_t scans = 0;
+    std::uint64_t codedBytes = 0;
     for (std::size_t at = 2;;) {
         if (bytes.size() - at < 2)
             fail("the picture is cut short");
@@ -177,7 +179,7 @@ std::string drawableJpeg(std::string bytes)
         if (length < 2 || length > bytes.size() - at - 2)
             fail("a segment runs past the end of the file");
         if (isFrameHeader(marker)) {
-            coefficients = coefficientBytes(std::string_view(bytes).substr(at, 2 + length));
+            heldBytes = coefficientBytes(std::string_view(bytes).substr(at, 2 + length));
             progressive = isProgressive(marker);
         }
         const bool metadata = marker == JPEG_COMMENT || (marker > JPEG_JFIF && marker <= 0xEF && marker != JPEG_ADOBE);
@@ -189,12 +191,15 @@ std::string drawableJpeg(std::string bytes)
                 rt::budget::overBudget("the picture", "has", rt::budget::JPEG_SCANS, "scans");
             const std::size_t end = endOfScan(bytes, at);
             kept.append(at, end - at);
+            codedBytes += end - at;
             at = end;
         }
     }
-    if ((progressive || scans > 1) && coefficients > rt::budget::JPEG_COEFFICIENT_BYTES)
+    if ((progressive || scans > 1) && heldBytes > rt::budget::JPEG_COEFFICIENT_BYTES)
         rt::budget::overBudget("the picture, in several scans,", "keeps", rt::budget::JPEG_COEFFICIENT_BYTES,
                                "bytes of coefficients");
+    if (work != nullptr)
+        *work = {scans, heldBytes / COEFFICIENT_BYTES, codedBytes};
     return kept.take();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace desktop {
@@ -10,6 +11,16 @@ namespace desktop {
 /// scans, so it may have only so many. The file is filtered where it lies, so that decoding holds one copy of it.
 /// Throws `std::runtime_error`, with the reason.
 std::string drawablePng(std::string bytes);
-std::string drawableJpeg(std::string bytes);
+
+/// What decoding a JPEG takes: each scan passes over the coefficients of the whole picture, and the coded bytes of all
+/// scans are read.
+struct JpegWork
+{
+    std::uint64_t scans = 0;
+    std::uint64_t coefficients = 0;
+    std::uint64_t codedBytes = 0;
+};
+
+std::string drawableJpeg(std::string bytes, JpegWork* work = nullptr);
 
 } // namespace desktop

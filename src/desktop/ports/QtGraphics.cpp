@@ -36,12 +36,13 @@ void checkFileSize(std::string_view bytes)
 class PictureReader
 {
 public:
-    explicit PictureReader(std::string bytes) : isJpeg(bytes.starts_with(JPEG_START))
+    /// `work`, when there is one, is told what decoding a JPEG takes.
+    explicit PictureReader(std::string bytes, JpegWork* work = nullptr) : isJpeg(bytes.starts_with(JPEG_START))
     {
         if (!isJpeg && !bytes.starts_with(PNG_START))
             throw std::runtime_error("not a PNG or JPEG picture");
         checkFileSize(bytes);
-        drawable_ = isJpeg ? drawableJpeg(std::move(bytes)) : drawablePng(std::move(bytes));
+        drawable_ = isJpeg ? drawableJpeg(std::move(bytes), work) : drawablePng(std::move(bytes));
         buffer_.setData(QByteArray::fromRawData(drawable_.data(), static_cast<qsizetype>(drawable_.size())));
         reader_.setDevice(&buffer_);
         reader_.setFormat(isJpeg ? "jpeg" : "png");
@@ -83,6 +84,22 @@ bool hasDeepChannels(std::string_view bytes)
     return bytes.starts_with(PNG_START) && bytes.size() > PNG_DEPTH_AT && bytes[PNG_DEPTH_AT] == 16;
 }
 
+/// What checking a picture whole takes, in the pixels of a PNG: the decoder's slowest, some 30 ns each when the rows
+/// are interlaced and filtered against their neighbours. A PNG of 16 bits a channel takes nearly twice as long a pixel,
+/// and four are counted, as its budget of pixels does. A JPEG is checked at an eighth of its size, so that what counts
+/// is its scans, each of which passes over all its coefficients at under a thirtieth of a pixel's time, and its coded
+/// bytes: those of a picture in several scans are refinements that take a pixel's time each, and those of one scan half
+/// of that.
+std::uint64_t checkingWork(std::string_view bytes, std::uint64_t pixels, const JpegWork& jpeg)
+{
+    constexpr std::uint64_t COEFFICIENTS_A_PIXEL = 32;
+    constexpr std::uint64_t CODED_BYTES_A_PIXEL_IN_ONE_SCAN = 2;
+    if (!bytes.starts_with(JPEG_START))
+        return hasDeepChannels(bytes) ? 4 * pixels : pixels;
+    const std::uint64_t coded = jpeg.scans > 1 ? jpeg.codedBytes : jpeg.codedBytes / CODED_BYTES_A_PIXEL_IN_ONE_SCAN;
+    return jpeg.scans * jpeg.coefficients / COEFFICIENTS_A_PIXEL + coded;
+}
+
 } // namespace
 
 std::unique_ptr<rt::Surface> QtGraphics::createSurface(rt::PixelSize size)
@@ -95,7 +112,8 @@ std::unique_ptr<rt::Surface> QtGraphics::createSurface(rt::PixelSize size)
 rt::PictureInfo QtGraphics::inspectPicture(std::string_view bytes)
 {
     checkFileSize(bytes);
-    const QSize size = PictureReader(std::string(bytes)).size();
+    JpegWork jpeg;
+    const QSize size = PictureReader(std::string(bytes), &jpeg).size();
     if (size.isEmpty())
         throw std::runtime_error("the picture cannot be decoded");
     if (static_cast<std::uint64_t>(std::max(size.width(), size.height())) > rt::budget::PICTURE_SIDE)
@@ -105,7 +123,7 @@ rt::PictureInfo QtGraphics::inspectPicture(std::string_view bytes)
         rt::budget::overBudget("the picture", "has", rt::budget::PICTURE_PIXELS, "pixels");
     if (hasDeepChannels(bytes) && pixels > rt::budget::DEEP_PICTURE_PIXELS)
         rt::budget::overBudget("the picture, of 16 bits a channel,", "has", rt::budget::DEEP_PICTURE_PIXELS, "pixels");
-    return {{size.width(), size.height()}, hasDoubleDensity(bytes) ? 2 : 1};
+    return {{size.width(), size.height()}, hasDoubleDensity(bytes) ? 2 : 1, checkingWork(bytes, pixels, jpeg)};
 }
 
 void QtGraphics::checkPicture(std::string bytes)

@@ -38,8 +38,13 @@ inline constexpr std::uint64_t HELD_REPLIES_BYTES = 6 * MiB;
 /// most six replies of a server are answered at once, so a whole content update has under 1 MiB in flight.
 inline constexpr std::uint64_t REPLY_BUFFER_BYTES = 128 << 10;
 /// From a request's sending to the end of its reply's headers, past which the reply is abandoned. Real servers take
-/// under a second, and slow mobile networks a few.
-inline constexpr std::uint64_t HEADER_SECONDS = 8;
+/// under a second, and slow mobile networks a few; the device-wide store still takes a reply that comes after its own
+/// 20 s have passed.
+inline constexpr std::uint64_t HEADER_SECONDS = 30;
+/// Replies that the network layer answers at once: six of each server, and the program speaks to three at most.
+inline constexpr std::uint64_t CONNECTIONS = 18;
+/// The status line and headers of a reply, which are held until they end. Real servers send under 8 KiB.
+inline constexpr std::uint64_t HEADER_BYTES = 64 << 10;
 
 /// One file of a module, unpacked. The largest, a piece of music, is under 1 MiB: eight times. A piece of music is held
 /// whole while it plays.
@@ -125,6 +130,12 @@ inline constexpr std::uint64_t JPEG_COEFFICIENT_BYTES = 12 * MiB;
 /// picture in the usual script, and 24 for one in CMYK: over twice that. So many scans of a picture that keeps
 /// `JPEG_COEFFICIENT_BYTES` take a quarter of a second to decode.
 inline constexpr std::uint64_t JPEG_SCANS = 64;
+/// The work of checking all pictures of a downloaded module whole before it is accepted, which is as slow as decoding
+/// them, one after another on the main thread. It is counted in the pixels of the slowest pictures to decode, which
+/// take some 30 ns each, so that this much takes under three quarters of a second; what a picture counts is what its
+/// decoder will do, as the picture port reckons it. The game's pictures take 13.9 million, the picker's 5.1 million:
+/// 1.7 times the game.
+inline constexpr std::uint64_t PICTURES_CHECKING_WORK = 24'000'000;
 /// Adverts of a list, each of which loads its picture at once and keeps it on the disk until it is shown. The packaged
 /// lists have one each; this allows a list that changes its advert every minute for most of an hour.
 inline constexpr std::uint64_t ADVERTS = 50;

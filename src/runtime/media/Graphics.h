@@ -101,6 +101,8 @@ struct PictureInfo
     PixelSize pixels;
     /// Pixels to a design pixel: 2 for a picture of 192 dpi, otherwise 1.
     int density = 1;
+    /// What checking it whole takes, counted in the pixels of the slowest pictures to decode.
+    std::uint64_t checkingWork = 0;
 };
 
 /// Port: pixels, picture formats and fonts.

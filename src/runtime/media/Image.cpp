@@ -15,13 +15,16 @@ std::unique_ptr<Surface> unreadable(const std::runtime_error& error, PixelSize s
 
 } // namespace
 
-std::shared_ptr<const Image> Image::fromBytes(Blob bytes, Check check)
+std::shared_ptr<const Image> Image::fromBytes(Blob bytes, Check check, const BeforeCheck& beforeCheck)
 {
     auto image = std::make_shared<Image>();
     std::string encoded = bytes.read();
     image->info_ = graphics().inspectPicture(encoded);
-    if (check == Check::Whole)
+    if (check == Check::Whole) {
+        if (beforeCheck)
+            beforeCheck(image->info_);
         graphics().checkPicture(std::move(encoded));
+    }
     image->bytes_ = std::move(bytes);
     return image;
 }

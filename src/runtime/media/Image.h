@@ -3,6 +3,7 @@
 #include "runtime/base/Blob.h"
 #include "runtime/media/Graphics.h"
 
+#include <functional>
 #include <future>
 
 namespace rt {
@@ -14,8 +15,12 @@ public:
     /// How much of a picture is tried out before it is accepted.
     enum class Check { Whole, Header };
 
+    /// What is known of a picture before it is checked whole; this may refuse it by throwing.
+    using BeforeCheck = std::function<void(const PictureInfo&)>;
+
     /// Throws, with the reason, when the bytes are no picture.
-    static std::shared_ptr<const Image> fromBytes(Blob bytes, Check check = Check::Whole);
+    static std::shared_ptr<const Image> fromBytes(Blob bytes, Check check = Check::Whole,
+                                                  const BeforeCheck& beforeCheck = {});
 
     /// In design pixels.
     Size size() const;

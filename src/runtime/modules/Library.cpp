@@ -120,9 +120,18 @@ Library::Library(Archive archive) : otherFiles(std::move(archive))
     inFile(Manifest::FILE_NAME, [&] { manifest = Manifest::parse(manifestXml, xml); });
 
     // Trying out the package's own pictures, whose checksums are right, would be most of the time that a start takes.
+    // Others are checked one after another, so all of them together are kept to a budget of the main thread's time.
     const auto check = otherFiles.isOfPackage() ? Image::Check::Header : Image::Check::Whole;
-    for (const std::string& name : namesEndingIn(otherFiles, {".png", ".jpg"}))
-        inFile(name, [&] { images[name] = Image::fromBytes(otherFiles.take(name), check); });
+    std::uint64_t checkingWork = 0;
+    for (const std::string& name : namesEndingIn(otherFiles, {".png", ".jpg"})) {
+        const auto spend = [&](const PictureInfo& info) {
+            checkingWork += info.checkingWork;
+            if (checkingWork > budget::PICTURES_CHECKING_WORK)
+                budget::overBudget(name + " and the pictures before it", "take", budget::PICTURES_CHECKING_WORK,
+                                   "pixels of checking");
+        };
+        inFile(name, [&] { images[name] = Image::fromBytes(otherFiles.take(name), check, spend); });
+    }
 
     // Scenes use each other's names, so all are declared before any is read.
     SceneReader reader(*this, xml);

@@ -1,6 +1,7 @@
 #include "MultiTest.h"
 #include "host/ui/HostScene.h"
 #include "runtime/base/Budgets.h"
+#include "runtime/modules/Library.h"
 #include "support/Hostile.h"
 
 #include <QProcess>
@@ -157,16 +158,24 @@ TEST_F(DownloadedModule, AHostilePickerIsRefusedByItsBudgetsBeforeItCostsMemory)
         return scene + "</scene>";
     };
     const std::string bigText = "<scene><style name='a' font='" + std::string(5 << 20, 'x') + "'/></scene>";
-    // Every file of the archive claims 15 MiB in its directory.
-    std::string claiming = with({{"a.bin", "a"}, {"b.bin", "b"}, {"c.bin", "c"}, {"d.bin", "d"}, {"e.bin", "e"}});
+    // Every file of the archive claims 7 MiB in its directory.
+    test::ModuleFiles small;
+    for (const char name : std::string_view("abcdefghij"))
+        small[std::string(1, name) + ".bin"] = std::string(1, name);
+    std::string claiming = with(small);
     for (std::size_t at = claiming.find("PK\x01\x02"); at != claiming.npos; at = claiming.find("PK\x01\x02", at + 1))
         if (claiming.substr(at + 46, 5).ends_with(".bin"))
-            claiming.replace(at + 24, 4, std::string{0, 0, '\xF0', 0});
+            claiming.replace(at + 24, 4, std::string{0, 0, '\x70', 0});
     const std::string effect = "<scene><sound name='boom' src='boom.ogg'/></scene>";
     const std::string effects =
         "<scene><sound name='a' src='a.ogg'/><sound name='b' src='b.ogg'/><sound name='c' src='c.ogg'/></scene>";
     // A second of sound, and after it what a reader of the stream must pass over to find its end.
     const std::string padded = test::longOgg(1) + std::string(3 << 20, '\0');
+
+    // Each is within a picture's budgets, and quick to check, but counts as the slowest pictures of that size would.
+    test::ModuleFiles largePictures;
+    for (int picture = 0; picture < 8; ++picture)
+        largePictures["hostile/" + std::to_string(picture) + ".png"] = test::plainPng(2048, 2048);
 
     const std::pair<std::string, const char*> cases[] = {
         {with({{"hostile.png", test::onePixelPng(test::claimedPngChunk("tEXt"))}}),
@@ -198,6 +207,7 @@ TEST_F(DownloadedModule, AHostilePickerIsRefusedByItsBudgetsBeforeItCostsMemory)
          "<text>: the text holds more than 40,000 characters"},
         {with({{"a.scene.xml", test::nestedClips(5, true)}}), "symbol s2 unfolds to more than 256 sways"},
         {with({{"a.scene.xml", test::nestedClips(5, false)}}), "symbol s3 unfolds to more than 1,500 texts"},
+        {with(largePictures), "and the pictures before it take more than 24,000,000 pixels of checking"},
         {claiming, "the archive unpacks to more than 64 MiB"},
         {with({{"a.scene.xml", effect}, {"boom.ogg", test::longOgg(21)}}),
          "boom.ogg may last more than 20 seconds as an effect"},
@@ -225,6 +235,15 @@ TEST_F(DownloadedModule, AHostilePickerIsRefusedByItsBudgetsBeforeItCostsMemory)
     startPicker();
     EXPECT_TRUE(isShown(PLAY));
     EXPECT_THAT(take(errors), Contains(HasSubstr("combopicker.qfm holds more than 48 MiB")));
+}
+
+TEST_F(DownloadedModule, TheGameAndThePickerAreCheckedWithinTheBudgetOfTheirPictures)
+{
+    start();
+    for (const char* name : {"game.qfm", "combopicker.qfm"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NO_THROW(rt::Library(rt::Archive(readFromPackage(name))));
+    }
 }
 
 TEST_F(DownloadedModule, WhenThePackagedCopyFailsTooTheOwnerHearsOfItOnce)
