@@ -177,7 +177,8 @@ inline constexpr std::uint64_t CEILING_BYTES = 256 * MiB;
 inline constexpr std::uint64_t BASE_BYTES = 56 * MiB;
 /// Reading and building a module: its XML, with the parser's nodes, some 10 MiB at most; and what its symbols unfold
 /// into, at what each display object, text field and character of text costs.
-inline constexpr std::uint64_t BUILDING_BYTES = 10 * MiB + DISPLAY_OBJECTS * 800 + TEXT_FIELDS * 4096 + TEXTS_CHARACTERS * 100;
+inline constexpr std::uint64_t BUILDING_BYTES =
+    10 * MiB + DISPLAY_OBJECTS * 800 + TEXT_FIELDS * 4096 + TEXTS_CHARACTERS * 100;
 /// Decoding one picture: its file, and a JPEG's coefficients with its pixels, or a grey PNG's pixels as they are
 /// converted to colour at 5 bytes a pixel.
 inline constexpr std::uint64_t DECODING_BYTES =
