@@ -140,15 +140,27 @@ def nested_clips():
 
 
 def everything(picker):
-    """What every budget of a module allows at once: window-sized pictures, shadowed shapes, large stored files and
-    many elements."""
-    pictures = {f"hostile/{n}.png": striped_png(1024, 600, n) for n in range(70)}
-    shown = "".join(f"<picture src='hostile/{n}.png'/>" for n in range(70))
+    """Nearly all that each budget of a module allows, at once: window-sized pictures, shadowed shapes, large stored
+    files, texts in large boxes, some of them swaying, and many described elements."""
+    pictures = {f"hostile/{n}.png": striped_png(1024, 600, n) for n in range(25)}
+    shown = "".join(f"<picture src='hostile/{n}.png'/>" for n in range(25))
     shapes = "<rect width='1000' height='600' fill='#80ff0000'><shadow blur='30' distance='8'/></rect>" * 16
-    stored = {f"hostile/stored-{n}.bin": random.Random(n).randbytes(15 * MiB) for n in range(3)}
-    many = "<rect width='1' height='1' visible='false'/>" * 90_000
-    return shown_in_picker(picker, shown + shapes, {**pictures, **stored, "many.scene.xml":
-                                                   f"<scene><symbol name='many'>{many}</symbol></scene>".encode()})
+    words = "a few words of a text that is fifty-five characters long"
+    boxed = f"<text width='1000' height='600' wrap='true' text='{words}'/>" * 800
+    swaying = f"<text width='1000' height='600' text='{words}'><sway by='4'/></text>" * 200
+    stored = {f"hostile/stored-{n}.bin": random.Random(n).randbytes(7 * MiB) for n in range(6)}
+    many = "<rect width='1' height='1' visible='false'/>" * 10_000
+    return shown_in_picker(
+        picker, shown + shapes + boxed + swaying,
+        {**pictures, **stored, "many.scene.xml": f"<scene><symbol name='many'>{many}</symbol></scene>".encode()})
+
+
+def slow_pictures(count):
+    """Grey progressive JPEGs of 2048 x 2048 with 64 scans each: each within the budgets of a picture, together past
+    that of checking a module's pictures."""
+    once = repeated_scans_jpeg(2048, 1)
+    jpeg = repeated_scans_jpeg(2048, 65 - once.count(b"\xff\xda"))
+    return {f"hostile/{n}.jpg": jpeg for n in range(count)}
 
 
 def picker_inputs(picker):
@@ -177,6 +189,7 @@ def picker_inputs(picker):
         "ogg-with-a-lying-page": shown_in_picker(
             picker, "", {"sound.scene.xml": b"<scene><sound name='hostile' src='hostile.ogg'/></scene>",
                          "hostile.ogg": lying_ogg(600)}),
+        "pictures-slow-to-check": shown_in_picker(picker, "", slow_pictures(30)),
         "everything-a-module-may-hold": everything(picker),
     }
 
