@@ -1,9 +1,12 @@
 #include "MultiTest.h"
 #include "host/ui/HostScene.h"
 #include "runtime/base/Budgets.h"
+#include "runtime/media/Bitmap.h"
+#include "runtime/media/PictureCache.h"
 #include "support/Hostile.h"
 
 #include <QProcess>
+#include <random>
 
 namespace {
 
@@ -218,6 +221,36 @@ TEST_F(DownloadedModule, AHostilePickerIsRefusedByItsBudgetsBeforeItCostsMemory)
     startPicker();
     EXPECT_TRUE(isShown(PLAY));
     EXPECT_THAT(take(errors), Contains(HasSubstr("combopicker.qfm holds more than 48 MiB")));
+}
+
+TEST_F(DownloadedModule, APictureShownAtAThousandSizesIsDrawnWithinASecond)
+{
+    start();
+    test::ModuleFiles files = rt::Archive(readFromPackage("combopicker.qfm")).files();
+    // Noise, which takes as long to decode as a photograph.
+    rt::Bitmap noise({1024, 600});
+    std::minstd_rand random;
+    std::ranges::generate(noise.surface().pixels(), [&] { return random() | 0xff000000; });
+    files["p.jpg"] = noise.encodeJpeg(90);
+    std::string pictures;
+    for (int width = 100; width < 1100; ++width)
+        pictures += "<picture src='p.jpg' width='" + std::to_string(width) + "' height='600'/>";
+    std::string& scene = files["picker.scene.xml"];
+    scene.replace(scene.find("<symbol name=\"main\">"), 20, "<symbol name=\"main\"><clip symbol=\"sizes\"/>");
+    files["sizes.scene.xml"] = "<scene><symbol name='sizes'>" + pictures + "</symbol></scene>";
+    startWith("combopicker.qfm", test::packModule(files));
+    ASSERT_TRUE(isShown(PLAY));
+    EXPECT_THAT(take(errors), IsEmpty());
+
+    // The first paint decodes the picture twice and filters its other sizes from it, where decoding it at every size
+    // kept the main thread busy for seconds.
+    const auto began = std::chrono::steady_clock::now();
+    rt::stage().snapshot();
+    [[maybe_unused]] const auto took = std::chrono::steady_clock::now() - began;
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LT(took, 1s);
+#endif
+    EXPECT_LE(rt::pictureCache().bytes(), rt::budget::PIXEL_BYTES + 1024 * 600 * 4);
 }
 
 TEST_F(DownloadedModule, WhenThePackagedCopyFailsTooTheOwnerHearsOfItOnce)
