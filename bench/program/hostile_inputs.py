@@ -155,6 +155,14 @@ def everything(picker):
         {**pictures, **stored, "many.scene.xml": f"<scene><symbol name='many'>{many}</symbol></scene>".encode()})
 
 
+def picture_at_many_sizes(count):
+    """One JPEG of noise, 1024 x 600, shown `count` times, each at another width."""
+    command = ["convert", "-size", "1024x600", "xc:", "+noise", "Random", "-quality", "90", "jpg:-"]
+    jpeg = subprocess.run(command, check=True, stdout=subprocess.PIPE).stdout
+    shown = "".join(f"<picture src='p.jpg' width='{100 + n}' height='600'/>" for n in range(count))
+    return shown, {"p.jpg": jpeg}
+
+
 def slow_pictures(count):
     """Grey progressive JPEGs of 2048 x 2048 with 64 scans each: each within the budgets of a picture, together past
     that of checking a module's pictures."""
@@ -190,6 +198,7 @@ def picker_inputs(picker):
             picker, "", {"sound.scene.xml": b"<scene><sound name='hostile' src='hostile.ogg'/></scene>",
                          "hostile.ogg": lying_ogg(600)}),
         "pictures-slow-to-check": shown_in_picker(picker, "", slow_pictures(30)),
+        "one-picture-at-1000-sizes": shown_in_picker(picker, *picture_at_many_sizes(1000)),
         "everything-a-module-may-hold": everything(picker),
     }
 

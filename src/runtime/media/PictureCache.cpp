@@ -69,9 +69,11 @@ std::shared_ptr<const Surface> PictureCache::lookUp(const std::shared_ptr<const 
     if (found != entries_.end()) {
         entries_.splice(entries_.begin(), entries_, found);
     } else {
-        std::shared_ptr<const Surface> surface = render(image, mayShrink ? affordable(rendition) : rendition);
+        bool fromFile = false;
+        std::shared_ptr<const Surface> surface =
+            render(image, mayShrink ? affordable(image, rendition) : rendition, fromFile);
         pixels::Hold hold(surface->bytes());
-        entries_.push_front({image, rendition, std::move(surface), std::move(hold)});
+        entries_.push_front({image, rendition, std::move(surface), std::move(hold), fromFile});
         grown_ = true;
     }
     return entries_.front().surface;
@@ -105,16 +107,17 @@ void PictureCache::decodeAhead(std::span<const Order> orders)
         std::shared_ptr<const Surface> surface = running.front().take();
         running.pop_front();
         pixels::Hold hold(surface->bytes());
-        entries_.push_front({order.image, {wholeOf(*order.image), order.pixels}, std::move(surface), std::move(hold)});
+        entries_.push_front(
+            {order.image, {wholeOf(*order.image), order.pixels}, std::move(surface), std::move(hold), true});
         grown_ = true;
     }
 }
 
-PictureCache::Rendition PictureCache::affordable(Rendition rendition)
+PictureCache::Rendition PictureCache::affordable(const std::shared_ptr<const Image>& image, Rendition rendition)
 {
     const PixelSize wanted = rendition.pixels;
     if (pixels::affordableShare(wanted.width, wanted.height) < 1)
-        dropIdle(0, 0);
+        dropIdle(0, 0, image.get());
     const double shrink = pixels::affordableShare(wanted.width, wanted.height);
     if (shrink >= 1)
         return rendition;
@@ -123,14 +126,13 @@ PictureCache::Rendition PictureCache::affordable(Rendition rendition)
     return rendition;
 }
 
-std::unique_ptr<Surface> PictureCache::render(const std::shared_ptr<const Image>& image, const Rendition& rendition)
+std::unique_ptr<Surface> PictureCache::render(const std::shared_ptr<const Image>& image, const Rendition& rendition,
+                                              bool& fromFile)
 {
+    fromFile = false;
     const Rect whole = wholeOf(*image);
-    if (rendition.crop == whole && rendition.slice == 0) {
-        // The last screen's background goes first, so that this one's takes the same memory instead of more.
-        dropIdle(std::numeric_limits<std::size_t>::max(), LARGE_IDLE_BUDGET_WHILE_PAINTING);
-        return image->decode(rendition.pixels);
-    }
+    if (rendition.crop == whole && rendition.slice == 0)
+        return renderWhole(image, rendition.pixels, fromFile);
 
     if (rendition.slice == 0) {
         if (const auto source = heldAtScaleOf(image, rendition)) {
@@ -149,6 +151,43 @@ std::unique_ptr<Surface> PictureCache::render(const std::shared_ptr<const Image>
     return renderSliced(*source, from, rendition.slice * density, rendition.pixels, rendition.slicePixels);
 }
 
+std::unique_ptr<Surface> PictureCache::renderWhole(const std::shared_ptr<const Image>& image, PixelSize pixels,
+                                                   bool& fromFile)
+{
+    if (const auto source = decodedWithAtLeast(image, pixels))
+        return source->resampled(source->area(), pixels);
+    const PixelSize own = image->info().pixels;
+    const bool shownAtAnotherSize = std::ranges::any_of(entries_, [&](const Entry& entry) {
+        return entry.rendition.crop == wholeOf(*image) && entry.rendition.slice == 0 && entry.image.lock() == image;
+    });
+    // The last screen's background goes first, so that this one's takes the same memory instead of more.
+    dropIdle(std::numeric_limits<std::size_t>::max(), LARGE_IDLE_BUDGET_WHILE_PAINTING);
+    if (!shownAtAnotherSize || (pixels.width >= own.width && pixels.height >= own.height)) {
+        fromFile = true;
+        return image->decode(pixels);
+    }
+    // A picture shown at a second size may be shown at many, so it is decoded once more, at its own size, and kept,
+    // and each of its sizes is filtered from that.
+    std::shared_ptr<const Surface> source = image->decode(own);
+    pixels::Hold hold(source->bytes());
+    entries_.push_front({image, {wholeOf(*image), own}, source, std::move(hold), true});
+    return source->resampled(source->area(), pixels);
+}
+
+std::shared_ptr<const Surface> PictureCache::decodedWithAtLeast(const std::shared_ptr<const Image>& image,
+                                                                PixelSize pixels) const
+{
+    std::shared_ptr<const Surface> best;
+    for (const Entry& entry : entries_) {
+        const PixelSize held = entry.surface->size();
+        if (entry.fromFile && entry.rendition.crop == wholeOf(*image) && entry.image.lock() == image &&
+            held.width >= pixels.width && held.height >= pixels.height &&
+            (!best || held.width * held.height < best->size().width * best->size().height))
+            best = entry.surface;
+    }
+    return best;
+}
+
 std::shared_ptr<const Surface> PictureCache::heldAtScaleOf(const std::shared_ptr<const Image>& image,
                                                            const Rendition& part) const
 {
@@ -164,10 +203,10 @@ std::shared_ptr<const Surface> PictureCache::heldAtScaleOf(const std::shared_ptr
     return found != entries_.end() ? found->surface : nullptr;
 }
 
-void PictureCache::dropIdle(std::size_t smallBudget, std::size_t largeBudget)
+void PictureCache::dropIdle(std::size_t smallBudget, std::size_t largeBudget, const Image* spared)
 {
     entries_.remove_if([&](const Entry& entry) {
-        if (entry.surface.use_count() > 1)
+        if (entry.surface.use_count() > 1 || (spared && entry.image.lock().get() == spared))
             return false;
         const std::size_t size = entry.surface->bytes();
         std::size_t& room = size > LARGEST_IDLE_PICTURE ? largeBudget : smallBudget;

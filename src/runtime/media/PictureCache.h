@@ -52,6 +52,9 @@ private:
         Rendition rendition;
         std::shared_ptr<const Surface> surface;
         pixels::Hold hold;
+        /// Decoded from the picture's file rather than filtered from other pixels. Only these are filtered into other
+        /// sizes, so that no size is a copy of a copy, blurred twice.
+        bool fromFile = false;
     };
 
     std::shared_ptr<const Surface> lookUp(const std::shared_ptr<const Image>& image, const Rendition& rendition,
@@ -60,11 +63,21 @@ private:
     /// filtering.
     std::shared_ptr<const Surface> heldAtScaleOf(const std::shared_ptr<const Image>& image,
                                                  const Rendition& part) const;
-    /// The rendition, or a smaller one that fits into what the budget leaves.
-    Rendition affordable(Rendition rendition);
-    std::unique_ptr<Surface> render(const std::shared_ptr<const Image>& image, const Rendition& rendition);
-    /// Of the small and of the large pictures that nobody holds, keeps the latest that fit into so many bytes.
-    void dropIdle(std::size_t smallBudget, std::size_t largeBudget);
+    /// The rendition, or a smaller one that fits into what the budget leaves. Making room spares the picture's own
+    /// other sizes, which the new one may be filtered from.
+    Rendition affordable(const std::shared_ptr<const Image>& image, Rendition rendition);
+    /// `fromFile` tells whether the result was decoded from the picture's file.
+    std::unique_ptr<Surface> render(const std::shared_ptr<const Image>& image, const Rendition& rendition,
+                                    bool& fromFile);
+    /// A whole picture at a size. Filtering pixels that are held already takes a tenth of the time of decoding the file
+    /// again, so a picture shown at a thousand sizes is decoded twice, not a thousand times.
+    std::unique_ptr<Surface> renderWhole(const std::shared_ptr<const Image>& image, PixelSize pixels, bool& fromFile);
+    /// Of the whole copies of the picture decoded from its file, the smallest with at least so many pixels.
+    std::shared_ptr<const Surface> decodedWithAtLeast(const std::shared_ptr<const Image>& image,
+                                                      PixelSize pixels) const;
+    /// Of the small and of the large pictures that nobody holds, keeps the latest that fit into so many bytes, and
+    /// all those of the spared picture.
+    void dropIdle(std::size_t smallBudget, std::size_t largeBudget, const Image* spared = nullptr);
 
     /// The latest first.
     std::list<Entry> entries_;

@@ -2,9 +2,12 @@
 #include "host/ui/HostScene.h"
 #include "runtime/base/Budgets.h"
 #include "runtime/modules/Library.h"
+#include "runtime/media/Bitmap.h"
+#include "runtime/media/PictureCache.h"
 #include "support/Hostile.h"
 
 #include <QProcess>
+#include <random>
 
 namespace {
 
@@ -244,6 +247,31 @@ TEST_F(DownloadedModule, TheGameAndThePickerAreCheckedWithinTheBudgetOfTheirPict
         SCOPED_TRACE(name);
         EXPECT_NO_THROW(rt::Library(rt::Archive(readFromPackage(name))));
     }
+}
+
+TEST_F(DownloadedModule, APictureShownAtAThousandSizesIsDrawnWithinThePixelBudget)
+{
+    start();
+    test::ModuleFiles files = rt::Archive(readFromPackage("combopicker.qfm")).files();
+    // Noise, which takes as long to decode as a photograph.
+    rt::Bitmap noise({1024, 600});
+    std::minstd_rand random;
+    std::ranges::generate(noise.surface().pixels(), [&] { return random() | 0xff000000; });
+    files["p.jpg"] = noise.encodeJpeg(90);
+    std::string pictures;
+    for (int width = 100; width < 1100; ++width)
+        pictures += "<picture src='p.jpg' width='" + std::to_string(width) + "' height='600'/>";
+    std::string& scene = files["picker.scene.xml"];
+    scene.replace(scene.find("<symbol name=\"main\">"), 20, "<symbol name=\"main\"><clip symbol=\"sizes\"/>");
+    files["sizes.scene.xml"] = "<scene><symbol name='sizes'>" + pictures + "</symbol></scene>";
+    startWith("combopicker.qfm", test::packModule(files));
+    ASSERT_TRUE(isShown(PLAY));
+    EXPECT_THAT(take(errors), IsEmpty());
+
+    // The first paint decodes the picture twice and filters its other sizes from it, where decoding it at every size
+    // kept the main thread busy for seconds: `bench/program/hostile.py` measures that.
+    rt::stage().snapshot();
+    EXPECT_LE(rt::pictureCache().bytes(), rt::budget::PIXEL_BYTES + 1024 * 600 * 4);
 }
 
 TEST_F(DownloadedModule, WhenThePackagedCopyFailsTooTheOwnerHearsOfItOnce)
