@@ -180,9 +180,14 @@ public:
             else
                 fail(tlsErrors_.empty() ? socket_->errorString().toStdString() : tlsErrors_);
         });
-        // A redirect sends the request again, and restarts the clock.
-        headerClock_ = rt::scheduler().after(std::chrono::seconds(rt::budget::HEADER_SECONDS), [this] {
-            fail(rt::budget::exceeded("the reply's headers", "took", rt::budget::HEADER_SECONDS, "seconds"));
+        // The clock starts when the event loop, which does all the socket's work, first comes round: a test's virtual
+        // time that passes before the request has gone out is no one's delay. A redirect restarts it.
+        QTimer::singleShot(0, this, [this] {
+            if (ending_)
+                return;
+            headerClock_ = rt::scheduler().after(std::chrono::seconds(rt::budget::HEADER_SECONDS), [this] {
+                fail(rt::budget::exceeded("the reply's headers", "took", rt::budget::HEADER_SECONDS, "seconds"));
+            });
         });
         const QString host = url_.host(QUrl::FullyEncoded);
         const auto port = static_cast<quint16>(url_.port(isSecure(url_) ? 443 : 80));

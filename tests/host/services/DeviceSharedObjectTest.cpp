@@ -123,13 +123,14 @@ TEST_F(DeviceStore, GoesOfflineAfterTwentySecondsAndStillTakesALateReply)
 {
     server.respond("dso/", {.body = R"({"subObjects": {"late": true}})", .held = true});
     watch();
-    waitUntil([this] { return !server.requests("dso/").empty(); });
     advance(19999ms);
     EXPECT_THAT(events, IsEmpty());
     advance(1ms);
     EXPECT_THAT(events, ElementsAre("dso_offline"));
     EXPECT_TRUE(logged("GameWrapper::onDSOFailed"));
 
+    // Its reply comes later still, though within the headers' deadline, which runs from the request's going out.
+    waitUntil([this] { return !server.requests("dso/").empty(); });
     server.release();
     settle();
     EXPECT_THAT(events, ElementsAre("dso_offline", "dso_synced"));
