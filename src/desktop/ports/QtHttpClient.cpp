@@ -180,10 +180,10 @@ public:
             else
                 fail(tlsErrors_.empty() ? socket_->errorString().toStdString() : tlsErrors_);
         });
-        // The clock starts when the event loop, which does all the socket's work, first comes round: a test's virtual
-        // time that passes before the request has gone out is no one's delay. A redirect restarts it.
+        // The clock starts once the event loop, which does all of the socket's work, first comes round, as the request
+        // goes out: time that passes while the loop is held up elsewhere is not the server's. A redirect restarts it.
         QTimer::singleShot(0, this, [this] {
-            if (ending_)
+            if (ending_ || head_->complete())
                 return;
             headerClock_ = rt::scheduler().after(std::chrono::seconds(rt::budget::HEADER_SECONDS), [this] {
                 fail(rt::budget::exceeded("the reply's headers", "took", rt::budget::HEADER_SECONDS, "seconds"));
