@@ -19,11 +19,13 @@ using namespace testing;
 using namespace std::chrono_literals;
 
 /// An HTTPS server on 127.0.0.1 with a certificate of its own for that address, which nobody trusts unless told to.
-/// Every request gets "secure".
+/// Every request gets the same reply, "secure" unless told otherwise.
 class TlsServer
 {
 public:
-    explicit TlsServer(const std::filesystem::path& folder)
+    explicit TlsServer(const std::filesystem::path& folder,
+                       QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Length: 6\r\nConnection: close\r\n\r\nsecure")
+        : reply_(std::move(reply))
     {
         std::filesystem::create_directories(folder);
         const QString key = QString::fromStdString(folder / "key.pem");
@@ -64,19 +66,48 @@ private:
         return file.readAll();
     }
 
-    static void answer(QTcpSocket* connection)
+    void answer(QTcpSocket* connection) const
     {
-        QObject::connect(connection, &QTcpSocket::readyRead, connection, [connection] {
+        QObject::connect(connection, &QTcpSocket::readyRead, connection, [connection, reply = reply_] {
             if (!connection->peek(1 << 16).contains("\r\n\r\n"))
                 return;
-            connection->write("HTTP/1.1 200 OK\r\nContent-Length: 6\r\nConnection: close\r\n\r\nsecure");
+            connection->write(reply);
             connection->disconnectFromHost();
         });
         QObject::connect(connection, &QTcpSocket::disconnected, connection, &QObject::deleteLater);
     }
 
+    const QByteArray reply_;
     QSslServer server_;
     QSslCertificate certificate_;
+};
+
+/// A plain server on 127.0.0.1 that answers every request with the same bytes, and then closes the connection.
+class RawServer
+{
+public:
+    explicit RawServer(QByteArray reply) : reply_(std::move(reply))
+    {
+        QObject::connect(&server_, &QTcpServer::pendingConnectionAvailable, [this] {
+            while (QTcpSocket* connection = server_.nextPendingConnection()) {
+                QObject::connect(connection, &QTcpSocket::readyRead, connection, [this, connection] {
+                    if (!connection->peek(1 << 16).contains("\r\n\r\n"))
+                        return;
+                    connection->write(reply_);
+                    connection->disconnectFromHost();
+                });
+                QObject::connect(connection, &QTcpSocket::disconnected, connection, &QObject::deleteLater);
+            }
+        });
+        if (!server_.listen(QHostAddress::LocalHost))
+            throw std::runtime_error("no free port on the loopback interface");
+    }
+
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/"; }
+
+private:
+    const QByteArray reply_;
+    QTcpServer server_;
 };
 
 /// While it lives, every new request trusts one more certificate, as if the system did.
@@ -97,12 +128,12 @@ private:
     QSslConfiguration usual_;
 };
 
-/// A server on 127.0.0.1 that begins every reply and then sends header lines without end, a few at each turn of the
-/// event loop.
+/// A server on 127.0.0.1 that begins every reply and then sends header lines without end, some at each turn of the
+/// event loop: a few, or as many as the connection takes.
 class EndlessHeaders
 {
 public:
-    EndlessHeaders()
+    explicit EndlessHeaders(int linesPerTurn) : linesPerTurn_(linesPerTurn)
     {
         QObject::connect(&server_, &QTcpServer::pendingConnectionAvailable, [this] {
             while (QTcpSocket* connection = server_.nextPendingConnection())
@@ -114,22 +145,32 @@ public:
 
     std::string url() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/"; }
     std::size_t linesSent() const { return lines_; }
+    /// Those that the client has not closed.
+    int connections() const { return connections_; }
 
 private:
     void answer(QTcpSocket* connection)
     {
+        ++connections_;
         connection->setParent(&server_);
         connection->write("HTTP/1.1 200 OK\r\n");
         auto* more = new QTimer(connection);
         QObject::connect(more, &QTimer::timeout, connection, [this, connection] {
-            for (int line = 0; line < 100; ++line, ++lines_)
+            // Only as fast as the client reads, so that this side's own buffer stays small.
+            for (int line = 0; line < linesPerTurn_ && connection->bytesToWrite() < (1 << 20); ++line, ++lines_)
                 connection->write("X-Filler: " + QByteArray(100, 'a') + "\r\n");
+        });
+        QObject::connect(connection, &QTcpSocket::disconnected, connection, [this, connection] {
+            --connections_;
+            connection->deleteLater();
         });
         more->start(0);
     }
 
+    const int linesPerTurn_;
     QTcpServer server_;
     std::size_t lines_ = 0;
+    int connections_ = 0;
 };
 
 struct QtHttpClient : Test, test::RuntimeHarness
@@ -281,12 +322,97 @@ TEST_F(QtHttpClient, AReplyWhoseHeadersDoNotEndInTimeIsAbandoned)
     waitUntil([&] { return reply.has_value(); });
     EXPECT_EQ(reply->body, "late");
 
-    const EndlessHeaders endless;
+    const EndlessHeaders endless(1);
     const rt::Subscription endlessly = send(endless.url());
-    waitUntil([&] { return endless.linesSent() > 1000; });
+    waitUntil([&] { return endless.linesSent() > 100; });
     advance(std::chrono::seconds(rt::budget::HEADER_SECONDS));
     waitUntil([&] { return reply.has_value(); });
     EXPECT_EQ(reply->error, "the reply's headers took more than 30 seconds");
+}
+
+TEST_F(QtHttpClient, AReplyWhoseHeadersPassTheirBudgetIsAbandonedAtOnceAndOthersGoOn)
+{
+    server.reply("good", "good");
+    const EndlessHeaders endless(1000);
+    std::optional<rt::Reply> endlessReply;
+    std::optional<rt::Reply> goodReply;
+    const auto endlessly = client->send({endless.url()}, [&](const rt::Reply& given) { endlessReply = given; });
+    waitUntil([&] { return endless.linesSent() > 100; });
+    const auto well = client->send({server.url("good")}, [&](const rt::Reply& given) { goodReply = given; });
+
+    // Without time passing, so that the headers' deadline never comes.
+    waitUntil([&] { return endlessReply && goodReply && endless.connections() == 0; });
+
+    EXPECT_EQ(endlessReply->error, "the reply's headers hold more than 65,536 bytes");
+    EXPECT_EQ(goodReply->body, "good");
+}
+
+TEST_F(QtHttpClient, ReadsBodiesInChunksOrEndedByTheConnection)
+{
+    const std::pair<QByteArray, std::string> cases[] = {
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5;name=x\r\nhello\r\n1\r\n \r\n"
+         "6\r\nchunks\r\n0\r\nX-Trailer: t\r\n\r\n",
+         "hello chunks"},
+        {"HTTP/1.0 200 OK\n\nuntil the end", "until the end"},
+        {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nokAND MORE", "ok"},
+        {"HTTP/1.1 204 No Content\r\nX-Folded: a\r\n b\r\n\r\n", ""},
+    };
+    for (const auto& [sent, body] : cases) {
+        const RawServer raw(sent);
+        const rt::Reply reply = exchange({raw.url()});
+        EXPECT_EQ(reply.error, "") << sent.toStdString();
+        EXPECT_EQ(reply.body, body) << sent.toStdString();
+    }
+
+    const std::pair<QByteArray, std::string> failures[] = {
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhel",
+         "the connection closed before the reply ended"},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", "the reply's chunks are malformed"},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nabc\r\n", "the reply's chunks are malformed"},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nffffffffffffffffff\r\n",
+         "the reply's chunks are malformed"},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1\r\na\r\n0\r\n" + QByteArray(70'000, 'x') + "\r\n\r\n",
+         "a line of the reply's chunks holds more than 65,536 bytes"},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\n", "the reply's transfer coding \"gzip\" is not supported"},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 2, 3\r\n\r\nabc", "the reply's length is malformed"},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nshort", "the connection closed before the reply ended"},
+        {"HTTP/1.1 200 OK\r\nContent-", "the connection closed before the reply's headers ended"},
+        {"HTTP/1.1 200 OK\r\nNo colon\r\n\r\n", "the reply's headers are malformed"},
+        {"ICY 200 OK\r\n\r\n", "the reply's status line is malformed"},
+    };
+    for (const auto& [sent, error] : failures)
+        EXPECT_EQ(exchange({RawServer(sent).url()}).error, error) << sent.left(80).toStdString();
+}
+
+TEST_F(QtHttpClient, OpensAFewConnectionsToOneServerAtOnceAndTheOthersWait)
+{
+    server.respond("slow", {.body = "late", .held = true});
+    test::LoopbackServer other;
+    other.reply("quick", "quick");
+    std::vector<rt::Reply> replies;
+    std::vector<rt::Subscription> sent;
+    for (int request = 0; request < 8; ++request)
+        sent.push_back(
+            client->send({server.url("slow")}, [&replies](const rt::Reply& reply) { replies.push_back(reply); }));
+
+    // Another server is answered meanwhile, and in that time no more connect to the first.
+    const auto quickly = [&] {
+        std::optional<rt::Reply> reply;
+        const auto quick = client->send({other.url("quick")}, [&reply](const rt::Reply& given) { reply = given; });
+        waitUntil([&reply] { return reply.has_value(); });
+        return reply->body;
+    };
+    waitUntil([&] { return server.requests("slow").size() == rt::budget::SERVER_CONNECTIONS; });
+    EXPECT_EQ(quickly(), "quick");
+    EXPECT_EQ(quickly(), "quick");
+    EXPECT_EQ(server.requests("slow").size(), rt::budget::SERVER_CONNECTIONS);
+
+    server.release();
+    waitUntil([&] { return replies.size() == rt::budget::SERVER_CONNECTIONS && server.requests("slow").size() == 8; });
+    server.release();
+    waitUntil([&] { return replies.size() == 8; });
+    for (const rt::Reply& reply : replies)
+        EXPECT_EQ(reply.body, "late");
 }
 
 TEST_F(QtHttpClient, SpeaksHttpsOnlyWithTheServerThatItsCertificateNames)
@@ -300,6 +426,14 @@ TEST_F(QtHttpClient, SpeaksHttpsOnlyWithTheServerThatItsCertificateNames)
     EXPECT_EQ(reply.error, "");
     EXPECT_EQ(reply.body, "secure");
     EXPECT_THAT(exchange({secure.url("localhost")}).error, HasSubstr("host name"));
+
+    server.reply("plain", "plain");
+    const TlsServer downgrading(dataHome() / "downgrading",
+                                QByteArray::fromStdString("HTTP/1.1 302 Found\r\nLocation: " + server.url("plain") +
+                                                          "\r\nContent-Length: 0\r\n\r\n"));
+    const Trusting trustingToo(downgrading.certificate());
+    EXPECT_EQ(exchange({downgrading.url()}).error, "the reply redirects from HTTPS to HTTP");
+    EXPECT_THAT(server.requests("plain"), IsEmpty());
 }
 
 TEST_F(QtHttpClient, AnUnsoundRequestFailsWithoutBeingSent)

@@ -4,11 +4,10 @@
 
 #include <map>
 
-class QNetworkAccessManager;
-
 namespace desktop {
 
-/// HTTP and HTTPS on Qt's event loop. A handler may cancel any request, or destroy the client.
+/// HTTP/1.1 and HTTPS on Qt's sockets and event loop, a connection a request: see `ReplyHead` for why it does not use
+/// the toolkit's own client. A handler may cancel any request, or destroy the client.
 class QtHttpClient final : public rt::HttpClient
 {
 public:
@@ -23,14 +22,13 @@ public:
 
 private:
     class Room;
+    class Connections;
     class Transfer;
     using Transfers = std::map<std::uint64_t, Transfer>;
 
-    QNetworkAccessManager& network();
-
-    std::unique_ptr<QNetworkAccessManager> network_;
-    /// Outlives the transfers, which give back their room as they end.
+    /// Both outlive the transfers, which give back their part as they end.
     std::unique_ptr<Room> room_;
+    std::unique_ptr<Connections> connections_;
     /// Shared, so that a subscription can tell when the client has gone.
     std::shared_ptr<Transfers> transfers_;
     std::uint64_t lastId_ = 0;

@@ -34,16 +34,18 @@ inline constexpr std::uint64_t REPLY_BYTES = 4 * MiB;
 /// Replies held in memory at once, each counted from its headers on at its announced length, or at its budget when it
 /// announces none. Those that do not fit wait, unread, until others are done. Real screens hold under 2 MiB of them.
 inline constexpr std::uint64_t HELD_REPLIES_BYTES = 6 * MiB;
-/// What the network layer may buffer of one reply before it is taken: into memory, or onto the disk as it comes. At
-/// most six replies of a server are answered at once, so a whole content update has under 1 MiB in flight.
+/// What the network layer may buffer of one reply before it is taken: into memory, or onto the disk as it comes.
 inline constexpr std::uint64_t REPLY_BUFFER_BYTES = 128 << 10;
+/// Connections open at once to one server, as browsers allow, and to all servers together; requests past them wait
+/// their turn. So a content update that starts its 500 downloads at once has at most 2 MiB of buffers in flight.
+inline constexpr std::uint64_t SERVER_CONNECTIONS = 6;
+inline constexpr std::uint64_t CONNECTIONS = 16;
 /// From a request's sending to the end of its reply's headers, past which the reply is abandoned. Real servers take
 /// under a second, and slow mobile networks a few; the device-wide store still takes a reply that comes after its own
 /// 20 s have passed.
 inline constexpr std::uint64_t HEADER_SECONDS = 30;
-/// Replies that the network layer answers at once: six of each server, and the program speaks to three at most.
-inline constexpr std::uint64_t CONNECTIONS = 18;
-/// The status line and headers of a reply, which are held until they end. Real servers send under 8 KiB.
+/// The status line and header fields of a reply, and the trailer of a chunked body. Real servers send under 8 KiB,
+/// with their cookies: eight times.
 inline constexpr std::uint64_t HEADER_BYTES = 64 << 10;
 
 /// One file of a module, unpacked. The largest, a piece of music, is under 1 MiB: eight times. A piece of music is held
