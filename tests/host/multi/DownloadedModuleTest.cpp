@@ -1,9 +1,9 @@
 #include "MultiTest.h"
 #include "host/ui/HostScene.h"
 #include "runtime/base/Budgets.h"
-#include "runtime/modules/Library.h"
 #include "runtime/media/Bitmap.h"
 #include "runtime/media/PictureCache.h"
+#include "runtime/modules/Library.h"
 #include "support/Hostile.h"
 
 #include <QProcess>
