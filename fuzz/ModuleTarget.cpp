@@ -13,9 +13,9 @@
 
 namespace {
 
-/// The program's ceiling, less the 64 MiB that it takes with its own content shown. What every kind of budget may
-/// hold at once adds up to this, so one input alone must never pass it.
-constexpr std::uint64_t SHOWN_MODULE_HEAP_BYTES = 256 * rt::budget::MiB - 64 * rt::budget::MiB;
+/// The program's ceiling, less its base. What every kind of budget may hold at once adds up to this, so one input
+/// alone must never pass it.
+constexpr std::uint64_t SHOWN_MODULE_HEAP_BYTES = rt::budget::CEILING_BYTES - rt::budget::BASE_BYTES;
 constexpr int FRAMES_SHOWN = 3;
 
 } // namespace

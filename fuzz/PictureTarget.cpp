@@ -9,9 +9,8 @@
 
 namespace {
 
-/// The pixels of the largest picture that may be decoded, and the 32 MiB that decoding one file may take beside
-/// them: a JPEG's coefficients, a PNG's rows.
-constexpr std::uint64_t DECODING_HEAP_BYTES = 4 * rt::budget::PICTURE_PIXELS + 32 * rt::budget::MiB;
+/// What decoding one picture may hold, and the pixels of the largest picture that may be decoded, which it makes.
+constexpr std::uint64_t DECODING_HEAP_BYTES = rt::budget::DECODING_BYTES + 4 * rt::budget::PICTURE_PIXELS;
 
 } // namespace
 

@@ -97,9 +97,11 @@ Archive::Archive(const std::shared_ptr<Zip>& zip, bool isOfPackage) : isOfPackag
     // All of the directory is judged before anything is unpacked.
     const std::vector<zip_stat_t> directory = zip->directory();
     zip_uint64_t room = budget::UNPACKED_MODULE_BYTES;
+    // The package's own files are the program's, whose code a build for debugging makes far larger.
+    const std::uint64_t largest = isOfPackage ? budget::PACKAGED_FILE_BYTES : budget::UNPACKED_FILE_BYTES;
     for (const zip_stat_t& entry : directory) {
-        if (entry.size > budget::UNPACKED_FILE_BYTES)
-            budget::overBudget(entry.name, "unpacks to", budget::UNPACKED_FILE_BYTES, "bytes");
+        if (entry.size > largest)
+            budget::overBudget(entry.name, "unpacks to", largest, "bytes");
         if (entry.size > room)
             budget::overBudget("the archive", "unpacks to", budget::UNPACKED_MODULE_BYTES, "bytes");
         room -= entry.size;
