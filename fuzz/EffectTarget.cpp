@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzz::Watch watch({EFFECT_HEAP_BYTES});
     double judged = 0;
     try {
-        judged = rt::longestSeconds(bytes);
+        judged = rt::longestSeconds(bytes, rt::budget::EFFECT_SECONDS);
     } catch (const std::runtime_error&) {
         return 0;
     }
