@@ -66,7 +66,8 @@ void screenChange(benchmark::State& state)
     for ([[maybe_unused]] auto iteration : state)
         tour(times);
 
-    // The first level builds the board too, and renders every frame of the pieces: it has a figure of its own.
+    // The first level draws the board's pictures for the first time, and builds the board if the chooser was left too
+    // soon: it has a figure of its own.
     state.counters["first-level-ms"] = 1000 * bench::median(times.extract("first level").mapped());
     state.counters["next-level-ms"] = 1000 * bench::median(times["next level"]);
     const auto slowest = std::ranges::max_element(times, {}, [](auto& step) { return bench::median(step.second); });

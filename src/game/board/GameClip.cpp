@@ -10,10 +10,15 @@ GameClip::GameClip(const rt::Blueprint& blueprint) : Clip(blueprint) {}
 
 GameClip::~GameClip() = default;
 
-void GameClip::initGameplay(int /*level*/)
+void GameClip::prepare()
 {
     if (!controller_)
         controller_ = std::make_unique<DataManager>(*this);
+}
+
+void GameClip::initGameplay(int /*level*/)
+{
+    prepare();
     Broadcaster::broadcast(PlayingLoopEvent::SETUP_NEW_GAME);
 }
 

@@ -22,6 +22,9 @@ namespace game {
 namespace {
 
 constexpr rt::Point CONTROLS_POSITION{20, 20};
+/// How long the chooser shows before the board is built behind it: long enough for the chooser to be painted and
+/// at rest, short enough to come before almost any choice.
+constexpr rt::Milliseconds PREPARE_GAME_DELAY{500};
 
 rt::Rect designScreen()
 {
@@ -96,6 +99,7 @@ void DisplayManager::makeScreens()
 
 void DisplayManager::hideScreens()
 {
+    preparing_.cancel();
     sprite_MenuHolder_->removeChildren();
     sprite_GameHolder_->removeChildren();
 }
@@ -117,6 +121,15 @@ void DisplayManager::goLevelChooser()
 {
     goScreen(levelChooser_);
     QFGameAPI::reportGameState(QFGameAPI::GAMESTATE_LEVEL_SELECT);
+    if (!gameClip_)
+        preparing_ = rt::scheduler().after(PREPARE_GAME_DELAY, [this] { prepareGame(); });
+}
+
+void DisplayManager::prepareGame()
+{
+    if (!gameClip_)
+        gameClip_ = rt::thisModule().create<GameClip>("gamePlayClip");
+    gameClip_->prepare();
 }
 
 void DisplayManager::goScreen(std::shared_ptr<rt::Clip> screen)
@@ -136,8 +149,7 @@ void DisplayManager::goGame()
     Broadcaster::broadcast(GeneralEvents::HIDE_SCREEN_TRANSITION);
     Broadcaster::broadcast(GeneralEvents::HIDE_SCREENS);
 
-    if (!gameClip_)
-        gameClip_ = rt::thisModule().create<GameClip>("gamePlayClip");
+    prepareGame();
     gameClip_->initGameplay(CoreDataManager::getInstance()->startOnLevel);
     sprite_GameHolder_->addChild(gameClip_);
     rt::stage().input().setFocus(gameClip_.get());

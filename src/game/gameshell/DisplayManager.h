@@ -43,6 +43,8 @@ private:
     void onGamePausing();
     void onGameResumed();
     bool boardAwaitsMove() const;
+    /// Builds the board while the chooser stands still, so that the first level opens as fast as any screen.
+    void prepareGame();
 
     /// From bottom to top. This game puts nothing into the third and fourth.
     std::shared_ptr<rt::Container> sprite_GameHolder_ = add<rt::Container>();
@@ -66,6 +68,7 @@ private:
     Soundtrack soundtrack_;
     /// The level that was started last has been won.
     bool showLevelCompleteMsg_ = false;
+    rt::Subscription preparing_;
     rt::Subscriptions subscriptions_;
 };
 

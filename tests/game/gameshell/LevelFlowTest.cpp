@@ -1,6 +1,7 @@
 #include "ShellTest.h"
 
 #include "runtime/base/Text.h"
+#include "runtime/media/PixelBudget.h"
 #include "runtime/time/Scheduler.h"
 
 namespace test {
@@ -54,6 +55,22 @@ TEST_F(LevelFlow, AWinShowsItsMessageThenTheScoreAndContinueStartsTheNextLevel)
         EXPECT_NE(textOf("scoreTextBox"), score);
     }
     EXPECT_EQ(played(LEVEL_MUSIC).size(), 1u);
+}
+
+TEST_F(LevelFlow, TheBoardIsBuiltWhileTheChooserStandsStillAndIsTheOneThatIsPlayed)
+{
+    startGame();
+    click("playGameBtn");
+    advance(400ms);
+    const std::uint64_t beforeBoard = rt::pixels::held();
+    advance(200ms);
+    // Nothing is painted meanwhile, so what grew is the strips and every frame of the pieces.
+    const std::uint64_t board = rt::pixels::held() - beforeBoard;
+    EXPECT_GT(board, 1U << 20);
+
+    click("levelButton1");
+    EXPECT_EQ(player.controller().level, 1);
+    EXPECT_EQ(rt::pixels::held() - beforeBoard, board);
 }
 
 TEST_F(LevelFlow, EverySecondCompletionAsksForAnAdvertAfterItsState)
