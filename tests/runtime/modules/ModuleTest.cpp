@@ -170,7 +170,7 @@ TEST_F(Module, ABadArchiveFailsWithItsNameAndTheReason)
         {packModule(good).substr(0, 150), "not a module archive"},
         {packModule({{"readme.txt", "foreign"}}), "no module.xml"},
         {rt::replaceFirst(packModule(good), "1024", "1025"), "module.xml is damaged"},
-        {bomb, "big unpacks to more than 8 MiB"},
+        {bomb, "big unpacks to more than 48 MiB"},
         {with("a.png", "no picture"), "a.png: not a PNG or JPEG"},
         {with("module.so", "no code"), "its code cannot be loaded"},
     };
