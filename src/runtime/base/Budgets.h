@@ -51,6 +51,9 @@ inline constexpr std::uint64_t HEADER_BYTES = 64 << 10;
 /// One file of a module, unpacked. The largest, a piece of music, is under 1 MiB: eight times. A piece of music is held
 /// whole while it plays.
 inline constexpr std::uint64_t UNPACKED_FILE_BYTES = 8 * MiB;
+/// The code of a module, which runs only when the publisher has signed it and then takes the place of the packaged
+/// game's, counted in the base. The game's is 0.4 MiB, and 14 MiB in a build for finding faults.
+inline constexpr std::uint64_t CODE_BYTES = 16 * MiB;
 /// All files of a module, unpacked. The game unpacks to 11.3 MiB: about six times.
 inline constexpr std::uint64_t UNPACKED_MODULE_BYTES = 64 * MiB;
 /// Files of a module's archive, whose directory is read whole. The game has 99: a hundred times.

@@ -1,6 +1,7 @@
 #include "runtime/modules/Archive.h"
 
 #include "runtime/base/Budgets.h"
+#include "runtime/modules/SharedObject.h"
 
 #include <zip.h>
 
@@ -9,6 +10,17 @@
 #include <stdexcept>
 
 namespace rt {
+namespace {
+
+/// The package's own files are the program's. A module's code runs only when the publisher has signed it.
+std::uint64_t largestFile(std::string_view name, bool isOfPackage)
+{
+    if (isOfPackage)
+        return budget::PACKAGED_FILE_BYTES;
+    return name == SharedObject::FILE_NAME ? budget::CODE_BYTES : budget::UNPACKED_FILE_BYTES;
+}
+
+} // namespace
 
 /// An open archive, shared by the blobs of its files.
 class Archive::Zip
@@ -97,9 +109,8 @@ Archive::Archive(const std::shared_ptr<Zip>& zip, bool isOfPackage) : isOfPackag
     // All of the directory is judged before anything is unpacked.
     const std::vector<zip_stat_t> directory = zip->directory();
     zip_uint64_t room = budget::UNPACKED_MODULE_BYTES;
-    // The package's own files are the program's, whose code a build for debugging makes far larger.
-    const std::uint64_t largest = isOfPackage ? budget::PACKAGED_FILE_BYTES : budget::UNPACKED_FILE_BYTES;
     for (const zip_stat_t& entry : directory) {
+        const std::uint64_t largest = largestFile(entry.name, isOfPackage);
         if (entry.size > largest)
             budget::overBudget(entry.name, "unpacks to", largest, "bytes");
         if (entry.size > room)
