@@ -82,6 +82,10 @@ inline constexpr std::uint64_t MENU_ITEMS = 200;
 /// small texts that sway at once keep a core 4 % busy. The level chooser has 172, one for each level's glint, on all
 /// its pages together: one and a half times.
 inline constexpr std::uint64_t SWAYS = 256;
+/// Real pixels a second that repainting what sways may fill with shapes and cached pixels before it steps less often:
+/// some 33 windows of 1024 x 600, about 1 % of a core. The game's sways are small glints and fireflies; a module that
+/// sways a window-sized object over a dozen shadowed ones fills some 15 million a frame, and steps in every 32nd.
+inline constexpr std::uint64_t COMPOSITED_PIXELS_A_SECOND = 20'000'000;
 /// How deep clips, groups and styles may be nested. The game's deepest symbol has 5 levels.
 inline constexpr std::uint64_t NESTING = 32;
 /// Shadows and sways of one display object. The game's have two at most.

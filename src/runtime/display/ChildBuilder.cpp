@@ -4,6 +4,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/Picture.h"
 #include "runtime/display/Shape.h"
+#include "runtime/display/Stage.h"
 #include "runtime/time/Scheduler.h"
 
 #include <algorithm>
@@ -100,17 +101,19 @@ void swayWhileOnStage(Node& node, const Sway& sway)
     };
     const auto state = std::make_shared<State>(State{sway.phase});
     const std::uint64_t stride = sway.frames >= SLOW_SWAY_FRAMES ? 2 : 1;
-    const auto step = [&node, sway, stride, &state = *state] {
+    const auto step = [&node, sway, &state = *state](std::uint64_t frames) {
         const double offset = sway.by * std::sin(2 * std::numbers::pi * state.turns);
         swing(node, sway.property, offset - std::exchange(state.offset, offset));
-        state.turns += static_cast<double>(stride) / sway.frames;
+        state.turns += static_cast<double>(frames) / sway.frames;
     };
     if (sway.property != Sway::Property::Alpha)
         node.setInMotion(true);
-    step();
-    const auto onItsFrames = [step, stride] {
-        if (scheduler().frameNumber() % stride == 0)
-            step();
+    step(stride);
+    // Strides are powers of two, so sways that step less often because the stage's repaint is dear still step together.
+    const auto onItsFrames = [&node, step, stride] {
+        const std::uint64_t every = stride * (node.stage() ? node.stage()->swayStride() : 1);
+        if (scheduler().frameNumber() % every == 0)
+            step(every);
     };
     node.addEventListener(Node::ADDED_TO_STAGE,
                           [state, onItsFrames] { state->frames = scheduler().onFrame(onItsFrames); })

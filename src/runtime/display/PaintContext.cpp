@@ -4,8 +4,20 @@
 
 namespace rt {
 
+std::uint64_t pixelsOf(const Rect& area)
+{
+    return area.empty() ? 0 : static_cast<std::uint64_t>(std::ceil(area.width) * std::ceil(area.height));
+}
+
+void PaintContext::count(const Rect& area) const
+{
+    if (composited)
+        *composited += pixelsOf(state.transform.map(area).intersected(state.clip));
+}
+
 void PaintContext::drawSurface(const Surface& surface, const Rect& from, const Rect& area) const
 {
+    count(area);
     const Rect to = state.transform.map(area);
     const bool rightSize = std::abs(to.width - from.width) <= 0.5 && std::abs(to.height - from.height) <= 0.5;
     if (state.transform.upright() && rightSize && !inMotion) {

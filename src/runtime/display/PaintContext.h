@@ -4,6 +4,9 @@
 
 namespace rt {
 
+/// The real pixels that an area of a canvas covers.
+std::uint64_t pixelsOf(const Rect& area);
+
 /// What a node needs to know to paint itself.
 struct PaintContext
 {
@@ -16,9 +19,14 @@ struct PaintContext
     /// The share of that density that pixels kept to be drawn again are made with: below 1 in a window larger than the
     /// budget of pixels claims, so that its screens show whole and coarser.
     double fineness = 1;
+    /// Where the real pixels that the node's shapes and cached surfaces fill on the canvas are counted, when the stage
+    /// paints its window.
+    std::uint64_t* composited = nullptr;
 
     /// Whether anything within `area` of the node would show.
     bool shows(const Rect& area) const { return !state.transform.map(area).intersected(state.clip).empty(); }
+    /// Counts the real pixels that drawing over `area` of the node fills, where the stage counts them.
+    void count(const Rect& area) const;
     /// Draws a surface over `area` of the node. One that has the right size is copied pixel for pixel.
     void drawSurface(const Surface& surface, const Rect& from, const Rect& area) const;
     /// Draws a bitmap with its corner at a point of the node.

@@ -18,6 +18,7 @@ void Shape::paintContent(const PaintContext& context)
 {
     if (!context.shows(paintedBounds()))
         return;
+    context.count(paintedBounds());
     context.canvas.setState(context.state);
     context.canvas.drawBox(box_, style_);
 }

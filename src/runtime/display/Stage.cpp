@@ -3,6 +3,7 @@
 #include "runtime/base/Budgets.h"
 #include "runtime/display/PaintContext.h"
 #include "runtime/media/PictureCache.h"
+#include "runtime/time/Scheduler.h"
 
 #include <algorithm>
 #include <array>
@@ -143,6 +144,9 @@ std::vector<Rect> Stage::takeDamage()
         node->damageBounds();
     }
     repaintRequested_ = false;
+    // The window may take the damage twice before it paints; only a repaint in between ends the count.
+    if (composited_ > 0)
+        lastRepaint_ = std::exchange(composited_, 0);
     return std::exchange(damage_, {});
 }
 
@@ -150,7 +154,19 @@ void Stage::render(Canvas& canvas, const Rect& area)
 {
     canvas.setState({.clip = area});
     canvas.drawBox(area, {.fill = {{0, background_}}});
-    paint({canvas, {toPixels(), 1, area.intersected(pixelArea())}, density(), false, fineness()});
+    composited_ += pixelsOf(area);
+    paint({canvas, {toPixels(), 1, area.intersected(pixelArea())}, density(), false, fineness(), &composited_});
+}
+
+std::uint64_t Stage::swayStride() const
+{
+    // Past this, what sways steps too seldom to look as if it moved; a screen that dear is beyond every budget.
+    constexpr std::uint64_t SLOWEST = 64;
+    const double perSecond = static_cast<double>(lastRepaint_) * scheduler().frameRate();
+    std::uint64_t stride = 1;
+    while (stride < SLOWEST && perSecond > static_cast<double>(budget::COMPOSITED_PIXELS_A_SECOND * stride))
+        stride *= 2;
+    return stride;
 }
 
 double Stage::fineness() const
@@ -164,7 +180,10 @@ Bitmap Stage::snapshot()
 {
     Bitmap bitmap = Bitmap::ofWindow(windowSize_, {pixelRatio_, pixelRatio_});
     const Rect area = bitmap.surface().area();
+    // A picture of the window is no repaint of it, and says nothing of what the next frame will cost.
+    const std::uint64_t counted = composited_;
     bitmap.paint({0, 0, windowSize_.width, windowSize_.height}, [&](Canvas& canvas) { render(canvas, area); });
+    composited_ = counted;
     pictureCache().trim();
     return bitmap;
 }

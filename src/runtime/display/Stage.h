@@ -67,6 +67,13 @@ public:
     std::vector<Rect> takeDamage();
     /// For the window: paints `area` of its real pixels.
     void render(Canvas& canvas, const Rect& area);
+    /// The real pixels that the last repaint filled with shapes and cached surfaces: what the next frame that moves
+    /// the same things will cost.
+    std::uint64_t lastRepaintPixels() const { return lastRepaint_; }
+    /// In how many frames what sways steps once: 1 while repainting it each frame stays within the budget of
+    /// composited pixels a second, and otherwise the least power of two that keeps it there, so that what a screen
+    /// moves costs a bounded share of a core however much lies under it.
+    std::uint64_t swayStride() const;
 
 private:
     friend class Container;
@@ -92,6 +99,9 @@ private:
     std::unordered_set<Node*> changingNodes_;
     std::vector<Rect> damage_;
     bool repaintRequested_ = false;
+    /// Counted by the repaint under way, and by the last one.
+    std::uint64_t composited_ = 0;
+    std::uint64_t lastRepaint_ = 0;
     StageInput input_{*this};
     std::unique_ptr<Window> window_;
 };

@@ -1,4 +1,5 @@
 #include "../../content/Probe.h"
+#include "runtime/base/Budgets.h"
 #include "runtime/base/Text.h"
 #include "runtime/display/Picture.h"
 #include "runtime/modules/Loader.h"
@@ -342,6 +343,50 @@ TEST_F(Module, SlowSwaysStepTogetherInEveryOtherFrameAndKeepTheirPeriod)
     EXPECT_GE(quickSteps, 110);
     EXPECT_GE(slowSteps, 55);
     EXPECT_NEAR(std::get<0>(place("slow")), std::get<0>(start), 1e-9);
+}
+
+TEST_F(Module, WhatSwaysOverADearScreenStepsLessOftenSoThatRepaintingItKeepsWithinItsBudget)
+{
+    std::string under;
+    for (int count = 0; count < 12; ++count)
+        under += R"(<rect width="1000" height="600" fill="#40ff0000"><shadow blur="10" distance="8"/></rect>)";
+    ASSERT_EQ(loadScene(R"(<symbol name="main"><group name="under">)" + under + R"(</group>
+          <rect name="glint" width="1000" height="600" fill="#4000ff00"><sway property="x" by="20" frames="30"/></rect>
+        </symbol>)"),
+              "complete");
+    auto& main = dynamic_cast<rt::Container&>(*loader->content());
+    const rt::Node& glint = *main.findChild("glint");
+
+    // Paints every frame as a window would, and gives the pixels that repaints filled and how often the glint stepped.
+    rt::Bitmap window = rt::stage().snapshot();
+    rt::stage().takeDamage();
+    const auto run = [&](int frames) {
+        std::uint64_t filled = 0;
+        int steps = 0;
+        bool painted = false;
+        for (int frame = 0; frame < frames; ++frame) {
+            const double before = glint.x();
+            advanceFrames(1);
+            steps += glint.x() != before;
+            const std::vector<rt::Rect> damage = rt::stage().takeDamage();
+            filled += painted ? rt::stage().lastRepaintPixels() : 0;
+            painted = !damage.empty();
+            for (const rt::Rect& area : damage)
+                window.paint(area, [&](rt::Canvas& canvas) { rt::stage().render(canvas, area); });
+        }
+        return std::pair{filled, steps};
+    };
+
+    run(30);
+    const auto [filled, steps] = run(120);
+    EXPECT_LE(filled, rt::budget::COMPOSITED_PIXELS_A_SECOND * 4);
+    EXPECT_GT(filled, rt::budget::COMPOSITED_PIXELS_A_SECOND) << "it is slowed no more than its budget needs";
+    EXPECT_GE(steps, 2);
+
+    main.findChild("under")->setVisible(false);
+    main.findChild("glint")->setScale(0.2);
+    run(2);
+    EXPECT_EQ(run(30).second, 30) << "over a cheap screen it steps in every frame again";
 }
 
 TEST_F(Module, APictureLoadsOnlyAsAPicture)
