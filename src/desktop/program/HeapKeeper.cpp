@@ -13,6 +13,8 @@ constexpr std::chrono::seconds GIVING_BACK_INTERVAL{10};
 
 HeapKeeper::HeapKeeper()
 {
+    // Pictures decoded on other threads would otherwise each leave a heap of their own behind, kept for reuse.
+    mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, BYTES_KEPT_FOR_REUSE);
     mallopt(M_TRIM_THRESHOLD, BYTES_KEPT_FOR_REUSE);
     timer_.callOnTimeout([] { malloc_trim(0); });
