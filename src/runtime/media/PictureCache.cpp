@@ -22,6 +22,13 @@ Rect wholeOf(const Image& image)
     return {0, 0, image.size().width, image.size().height};
 }
 
+/// Whether an entry holds all of the picture, unsliced, at some size.
+template <class Entry>
+bool holdsAllOf(const Entry& entry, const std::shared_ptr<const Image>& image)
+{
+    return entry.rendition.crop == wholeOf(*image) && entry.rendition.slice == 0 && entry.image.lock() == image;
+}
+
 /// The edges of the three stretches into which a border cuts a length.
 std::array<double, 4> cuts(double start, double length, double border)
 {
@@ -64,8 +71,7 @@ std::shared_ptr<const Surface> PictureCache::get(const std::shared_ptr<const Ima
 std::shared_ptr<const Surface> PictureCache::lookUp(const std::shared_ptr<const Image>& image,
                                                     const Rendition& rendition, bool mayShrink)
 {
-    const auto found = std::ranges::find_if(
-        entries_, [&](const Entry& entry) { return entry.rendition == rendition && entry.image.lock() == image; });
+    const auto found = find(image, rendition);
     if (found != entries_.end()) {
         entries_.splice(entries_.begin(), entries_, found);
     } else {
@@ -81,16 +87,10 @@ std::shared_ptr<const Surface> PictureCache::lookUp(const std::shared_ptr<const 
 
 void PictureCache::decodeAhead(std::span<const Order> orders)
 {
-    const auto isHeld = [this](const Order& order) {
-        const Rendition whole{wholeOf(*order.image), order.pixels};
-        return std::ranges::any_of(entries_, [&](const Entry& entry) {
-            return entry.rendition == whole && entry.image.lock() == order.image;
-        });
-    };
     std::vector<Order> wanted;
     std::uint64_t bytesWanted = pixels::held();
     for (const Order& order : orders) {
-        if (isHeld(order))
+        if (find(order.image, {wholeOf(*order.image), order.pixels}) != entries_.end())
             continue;
         bytesWanted += sizeof(std::uint32_t) * static_cast<std::uint64_t>(order.pixels.width) * order.pixels.height;
         if (bytesWanted <= budget::PIXEL_BYTES)
@@ -157,9 +157,8 @@ std::unique_ptr<Surface> PictureCache::renderWhole(const std::shared_ptr<const I
     if (const auto source = decodedWithAtLeast(image, pixels))
         return source->resampled(source->area(), pixels);
     const PixelSize own = image->info().pixels;
-    const bool shownAtAnotherSize = std::ranges::any_of(entries_, [&](const Entry& entry) {
-        return entry.rendition.crop == wholeOf(*image) && entry.rendition.slice == 0 && entry.image.lock() == image;
-    });
+    const bool shownAtAnotherSize =
+        std::ranges::any_of(entries_, [&](const Entry& entry) { return holdsAllOf(entry, image); });
     // The last screen's background goes first, so that this one's takes the same memory instead of more.
     dropIdle(std::numeric_limits<std::size_t>::max(), LARGE_IDLE_BUDGET_WHILE_PAINTING);
     if (!shownAtAnotherSize || (pixels.width >= own.width && pixels.height >= own.height)) {
@@ -180,8 +179,7 @@ std::shared_ptr<const Surface> PictureCache::decodedWithAtLeast(const std::share
     std::shared_ptr<const Surface> best;
     for (const Entry& entry : entries_) {
         const PixelSize held = entry.surface->size();
-        if (entry.fromFile && entry.rendition.crop == wholeOf(*image) && entry.image.lock() == image &&
-            held.width >= pixels.width && held.height >= pixels.height &&
+        if (entry.fromFile && holdsAllOf(entry, image) && held.width >= pixels.width && held.height >= pixels.height &&
             (!best || held.width * held.height < best->size().width * best->size().height))
             best = entry.surface;
     }
@@ -193,7 +191,7 @@ std::shared_ptr<const Surface> PictureCache::heldAtScaleOf(const std::shared_ptr
 {
     const Rect whole = wholeOf(*image);
     const auto found = std::ranges::find_if(entries_, [&](const Entry& entry) {
-        if (entry.rendition.crop != whole || entry.rendition.slice != 0 || entry.image.lock() != image)
+        if (!holdsAllOf(entry, image))
             return false;
         // Within a pixel of the part's size, so that any filtering is invisible.
         const PixelSize held = entry.surface->size();
@@ -201,6 +199,13 @@ std::shared_ptr<const Surface> PictureCache::heldAtScaleOf(const std::shared_ptr
                std::abs(part.crop.height * held.height / whole.height - part.pixels.height) <= 1;
     });
     return found != entries_.end() ? found->surface : nullptr;
+}
+
+std::list<PictureCache::Entry>::iterator PictureCache::find(const std::shared_ptr<const Image>& image,
+                                                            const Rendition& rendition)
+{
+    return std::ranges::find_if(
+        entries_, [&](const Entry& entry) { return entry.rendition == rendition && entry.image.lock() == image; });
 }
 
 void PictureCache::dropIdle(std::size_t smallBudget, std::size_t largeBudget, const Image* spared)

@@ -59,6 +59,8 @@ private:
 
     std::shared_ptr<const Surface> lookUp(const std::shared_ptr<const Image>& image, const Rendition& rendition,
                                           bool mayShrink);
+    /// The entry of exactly that rendition of the picture, or the end.
+    std::list<Entry>::iterator find(const std::shared_ptr<const Image>& image, const Rendition& rendition);
     /// A whole rendition that is held at about the scale of a part, so that cutting the part out of it takes next to no
     /// filtering.
     std::shared_ptr<const Surface> heldAtScaleOf(const std::shared_ptr<const Image>& image,
