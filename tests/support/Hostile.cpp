@@ -97,13 +97,8 @@ std::string plainPng(int width, int height, int level)
     std::string rows;
     for (int row = 0; row < height; ++row)
         rows += '\0' + std::string(3 * static_cast<std::size_t>(width), '\x80');
-    uLongf size = compressBound(rows.size());
-    std::string packed(size, '\0');
-    compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(rows.data()), rows.size(),
-              level);
-    packed.resize(size);
     const std::string header = bigEndian(width, 4) + bigEndian(height, 4) + std::string{8, 2, 0, 0, 0};
-    return std::string("\x89PNG\r\n\x1A\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", packed) +
+    return std::string("\x89PNG\r\n\x1A\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", deflated(rows, level)) +
            pngChunk("IEND", "");
 }
 
@@ -218,12 +213,12 @@ std::string oggClaimingNoLength(double seconds)
     });
 }
 
-std::string deflated(const std::string& bytes)
+std::string deflated(const std::string& bytes, int level)
 {
     uLongf size = compressBound(bytes.size());
     std::string packed(size, '\0');
     compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
-              bytes.size(), Z_BEST_COMPRESSION);
+              bytes.size(), level);
     packed.resize(size);
     return packed;
 }

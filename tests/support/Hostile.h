@@ -39,7 +39,7 @@ std::string emptyElements(std::size_t count);
 /// A scene of some hundred bytes: symbol "s0" holds ten texts, and each symbol after it ten clips of the one before,
 /// so that the last unfolds to ten to the power of `levels` texts, each of which may sway.
 std::string nestedClips(int levels, bool swaying);
-/// In the zlib format, which HTTP calls "deflate".
-std::string deflated(const std::string& bytes);
+/// In the zlib format, which HTTP calls "deflate", at one of zlib's levels: from 0, stored, to 9, the best.
+std::string deflated(const std::string& bytes, int level = 9);
 
 } // namespace test
