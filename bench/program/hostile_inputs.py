@@ -32,19 +32,23 @@ def png(before=b"", after=b""):
     return PNG_SIGNATURE + header + before + chunk(b"IDAT", zlib.compress(b"\0\x80")) + after + chunk(b"IEND", b"")
 
 
+def colour_png(width, height, lines, level):
+    """A PNG of 8-bit colour, from its filtered lines."""
+    header = chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+    return PNG_SIGNATURE + header + chunk(b"IDAT", zlib.compress(lines, level)) + chunk(b"IEND", b"")
+
+
 def noise_png(width, height, seed):
     """Colours that do not compress, so that the file is about as large as its pixels."""
     rows = random.Random(seed).randbytes(width * 3 * height)
     lines = b"".join(b"\0" + rows[y * width * 3 : (y + 1) * width * 3] for y in range(height))
-    header = chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-    return PNG_SIGNATURE + header + chunk(b"IDAT", zlib.compress(lines, 1)) + chunk(b"IEND", b"")
+    return colour_png(width, height, lines, 1)
 
 
 def striped_png(width, height, seed):
     """One row of noise again and again: a small file that decodes to a large picture, each seed another."""
     row = b"\0" + random.Random(seed).randbytes(width * 3)
-    header = chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-    return PNG_SIGNATURE + header + chunk(b"IDAT", zlib.compress(row * height, 9)) + chunk(b"IEND", b"")
+    return colour_png(width, height, row * height, 9)
 
 
 def claimed(kind):
