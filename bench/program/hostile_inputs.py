@@ -203,6 +203,9 @@ def picker_inputs(picker):
                          "hostile.ogg": lying_ogg(600)}),
         "pictures-slow-to-check": shown_in_picker(picker, "", slow_pictures(30)),
         "one-picture-at-1000-sizes": shown_in_picker(picker, *picture_at_many_sizes(1000)),
+        "one-picture-at-11000-sizes": shown_in_picker(picker, *picture_at_many_sizes(11_000)),
+        # Layers that all show through one another, as many as the budget of display objects allows.
+        "window-sized-layers": shown_in_picker(picker, "<rect width='1024' height='600' fill='#04ff8000'/>" * 11_000),
         "everything-a-module-may-hold": everything(picker),
     }
 

@@ -15,7 +15,6 @@
 namespace desktop {
 namespace {
 
-constexpr int MAX_REDIRECTS = 10;
 /// Those that a server's "Location" may ask for.
 constexpr int REDIRECTS[] = {301, 302, 303, 307, 308};
 
@@ -286,8 +285,8 @@ private:
         const auto location = head_->field("location");
         if (!location || std::ranges::find(REDIRECTS, head_->status()) == std::end(REDIRECTS))
             return false;
-        if (++redirects_ > MAX_REDIRECTS)
-            rt::budget::overBudget("the request", "was redirected", MAX_REDIRECTS, "times");
+        if (++redirects_ > rt::budget::REDIRECTS)
+            rt::budget::overBudget("the request", "was redirected", rt::budget::REDIRECTS, "times");
         const QUrl next = url_.resolved(toQUrl(*location));
         if (!rt::isWebAddress(next.toString().toStdString()) || next.host().isEmpty())
             throw std::runtime_error("the reply redirects to what is no web address");
@@ -387,7 +386,7 @@ private:
     Room& room_;
     Connections& connections_;
     QUrl url_;
-    int redirects_ = 0;
+    std::uint64_t redirects_ = 0;
     std::unique_ptr<QTcpSocket, Later> socket_;
     std::optional<ReplyHead> head_;
     std::optional<ReplyBody> body_;

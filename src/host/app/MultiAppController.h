@@ -68,7 +68,7 @@ private:
     std::shared_ptr<rt::Container> comboPicker_;
     std::shared_ptr<rt::Node> currentPage_;
     /// How many more children the present parse may look at.
-    int parseBudget_ = 0;
+    std::int64_t parseBudget_ = 0;
     std::optional<InGameAd> inGameAd_;
     /// The page has a box, which hides and shows with the picker.
     bool showingAd_ = false;

@@ -6,6 +6,7 @@
 #include "host/services/QFGameDataAPI.h"
 #include "host/ui/StageButtonAdapter.h"
 #include "protocol/Messages.h"
+#include "runtime/base/Budgets.h"
 #include "runtime/base/Console.h"
 #include "runtime/base/Text.h"
 
@@ -49,11 +50,11 @@ double rounded(double number)
 /// A page that comes first in its container is parsed twice, so pages nested that way double the work at every level.
 void MultiAppController::parse(const rt::Container& top)
 {
-    constexpr int MAX_CHILDREN_PARSED = 5000;
-    parseBudget_ = MAX_CHILDREN_PARSED;
+    parseBudget_ = static_cast<std::int64_t>(rt::budget::PICKER_OBJECTS_READ);
     parseChildren(top);
     if (parseBudget_ < 0)
-        rt::reportError("The picker is too large to be parsed to its end.");
+        rt::reportError("The picker is too large to be parsed to its end: " +
+                        rt::budget::exceeded("it", "has", rt::budget::PICKER_OBJECTS_READ, "display objects to read"));
 }
 
 void MultiAppController::parseChildren(const rt::Container& container)

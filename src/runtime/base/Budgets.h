@@ -40,6 +40,8 @@ inline constexpr std::uint64_t REPLY_BUFFER_BYTES = 128 << 10;
 /// their turn. So a content update that starts its 500 downloads at once has at most 2 MiB of buffers in flight.
 inline constexpr std::uint64_t SERVER_CONNECTIONS = 6;
 inline constexpr std::uint64_t CONNECTIONS = 16;
+/// Redirects that one request follows. Real servers send one or two.
+inline constexpr std::uint64_t REDIRECTS = 10;
 /// From a request's sending to the end of its reply's headers, past which the reply is abandoned. Real servers take
 /// under a second, and slow mobile networks a few; the device-wide store still takes a reply that comes after its own
 /// 20 s have passed.
@@ -86,6 +88,13 @@ inline constexpr std::uint64_t SWAYS = 256;
 /// some 33 windows of 1024 x 600, about 1 % of a core. The game's sways are small glints and fireflies; a module that
 /// sways a window-sized object over a dozen shadowed ones fills some 15 million a frame, and steps in every 32nd.
 inline constexpr std::uint64_t COMPOSITED_PIXELS_A_SECOND = 20'000'000;
+/// Real pixels that one repaint may fill, some tenth of a second. The game's deepest screen fills 3.4 times its window:
+/// 47 million in a window of 5120 x 2880, under half of this. Layers past it, as thousands of window-sized pictures
+/// are, make the repaint composite the window with fewer pixels, stretched, down to a 32nd of them on each axis.
+inline constexpr std::uint64_t COMPOSITED_PIXELS_A_PAINT = 128'000'000;
+/// Display objects of a picker that are read for its buttons and pages, where a page that comes first in its container
+/// is read twice. The packaged picker reads 16: some three hundred times.
+inline constexpr std::uint64_t PICKER_OBJECTS_READ = 5000;
 /// How deep clips, groups and styles may be nested. The game's deepest symbol has 5 levels.
 inline constexpr std::uint64_t NESTING = 32;
 /// Shadows and sways of one display object. The game's have two at most.
@@ -105,6 +114,9 @@ inline constexpr std::uint64_t ACTIONS_SET_OFF = 1000;
 
 /// Values of one JSON text. The game's store holds about 2,000: fifty times. Each costs some hundred bytes.
 inline constexpr std::uint64_t JSON_VALUES = 100'000;
+/// Levels of one JSON text, whose values are copied, compared and destroyed by recursion. The game's store and the
+/// servers' replies nest 3 deep.
+inline constexpr std::uint64_t JSON_NESTING = 200;
 /// A saved store, which is read whole and then parsed. The game's 2,000 values, of keys such as "earnedStars160", take
 /// some 60 KB: over fifteen times. A store past it is set aside, and the game begins afresh.
 inline constexpr std::uint64_t STORE_BYTES = 1 * MiB;
@@ -198,7 +210,10 @@ inline constexpr std::uint64_t EFFECT_BYTES = EFFECTS_SECONDS * 345 * 1024 + 5 *
 inline constexpr std::uint64_t NETWORK_BYTES = HELD_REPLIES_BYTES + CONNECTIONS * (REPLY_BUFFER_BYTES + HEADER_BYTES);
 /// The piece of music that plays, which is held whole.
 inline constexpr std::uint64_t MUSIC_BYTES = UNPACKED_FILE_BYTES;
-static_assert(BASE_BYTES + PIXEL_BYTES + BUILDING_BYTES + DECODING_BYTES + EFFECT_BYTES + NETWORK_BYTES + MUSIC_BYTES <=
+/// A repaint past `COMPOSITED_PIXELS_A_PAINT`, composited with fewer pixels than the default window has.
+inline constexpr std::uint64_t COMPOSITING_BYTES = 4 * 1024 * 600;
+static_assert(BASE_BYTES + PIXEL_BYTES + BUILDING_BYTES + DECODING_BYTES + EFFECT_BYTES + NETWORK_BYTES + MUSIC_BYTES +
+                      COMPOSITING_BYTES <=
                   CEILING_BYTES,
               "the budgets add up to more than the program's ceiling");
 

@@ -11,15 +11,13 @@ namespace {
 
 using Json = nlohmann::json;
 
-/// A value is copied, compared and destroyed by recursion, so its depth must not be the sender's choice.
-constexpr int MAX_DEPTH = 200;
 /// Up to here a double holds every whole number.
 constexpr double MAX_EXACT = 0x1p53;
 
-Value toValue(const Json& json, int depth)
+Value toValue(const Json& json, std::uint64_t depth)
 {
-    if (depth > MAX_DEPTH)
-        throw std::runtime_error("not JSON: nested too deeply");
+    if (depth > budget::JSON_NESTING)
+        budget::overBudget("the JSON text", "nests", budget::JSON_NESTING, "levels deep");
     if (json.is_boolean())
         return json.get<bool>();
     if (json.is_number())

@@ -9,15 +9,18 @@ std::uint64_t pixelsOf(const Rect& area)
     return area.empty() ? 0 : static_cast<std::uint64_t>(std::ceil(area.width) * std::ceil(area.height));
 }
 
-void PaintContext::count(const Rect& area) const
+bool PaintContext::count(const Rect& area) const
 {
-    if (composited)
-        *composited += pixelsOf(state.transform.map(area).intersected(state.clip));
+    if (!composition)
+        return true;
+    composition->filled += pixelsOf(state.transform.map(area).intersected(state.clip));
+    return !composition->over();
 }
 
 void PaintContext::drawSurface(const Surface& surface, const Rect& from, const Rect& area) const
 {
-    count(area);
+    if (!count(area))
+        return;
     const Rect to = state.transform.map(area);
     const bool rightSize = std::abs(to.width - from.width) <= 0.5 && std::abs(to.height - from.height) <= 0.5;
     if (state.transform.upright() && rightSize && !inMotion) {
@@ -51,7 +54,7 @@ bool PaintContext::suits(const Bitmap& bitmap) const
 Point PaintContext::keptDensity() const
 {
     const Point full = inMotion ? density : state.transform.stretch();
-    return {full.x * fineness, full.y * fineness};
+    return {full.x * fineness.x, full.y * fineness.y};
 }
 
 Bitmap PaintContext::createBitmap(const Rect& area) const

@@ -2,10 +2,22 @@
 
 #include "runtime/media/Bitmap.h"
 
+#include <limits>
+
 namespace rt {
 
 /// The real pixels that an area of a canvas covers.
 std::uint64_t pixelsOf(const Rect& area);
+
+/// What a repaint of the window fills, in real pixels of its canvas. Past its budget the repaint only counts, so that
+/// the stage can paint it again with fewer pixels.
+struct Composition
+{
+    std::uint64_t filled = 0;
+    std::uint64_t budget = std::numeric_limits<std::uint64_t>::max();
+
+    bool over() const { return filled > budget; }
+};
 
 /// What a node needs to know to paint itself.
 struct PaintContext
@@ -18,15 +30,16 @@ struct PaintContext
     bool inMotion = false;
     /// The share of that density that pixels kept to be drawn again are made with: below 1 in a window larger than the
     /// budget of pixels claims, so that its screens show whole and coarser.
-    double fineness = 1;
+    Point fineness{1, 1};
     /// Where the real pixels that the node's shapes and cached surfaces fill on the canvas are counted, when the stage
     /// paints its window.
-    std::uint64_t* composited = nullptr;
+    Composition* composition = nullptr;
 
     /// Whether anything within `area` of the node would show.
     bool shows(const Rect& area) const { return !state.transform.map(area).intersected(state.clip).empty(); }
-    /// Counts the real pixels that drawing over `area` of the node fills, where the stage counts them.
-    void count(const Rect& area) const;
+    /// Counts the real pixels that drawing over `area` of the node fills, where the stage counts them, and tells
+    /// whether to draw it: not once the repaint is past its budget.
+    bool count(const Rect& area) const;
     /// Draws a surface over `area` of the node. One that has the right size is copied pixel for pixel.
     void drawSurface(const Surface& surface, const Rect& from, const Rect& area) const;
     /// Draws a bitmap with its corner at a point of the node.

@@ -43,12 +43,12 @@ void Picture::paintContent(const PaintContext& context)
 
     // At rest it gets pixels of exactly its size on the screen, or in a window larger than the budget of pixels claims,
     // of its size in the largest that it claims. In motion one set, as fine as the image, serves.
-    const double kept = context.fineness;
-    const Point stretch = {context.state.transform.stretch().x * kept, context.state.transform.stretch().y * kept};
+    const Point kept = context.fineness;
+    const Point stretch = {context.state.transform.stretch().x * kept.x, context.state.transform.stretch().y * kept.y};
     const Rect shown = Matrix::scaling(stretch.x, stretch.y).map(box_);
-    const bool exact =
-        !context.inMotion && fitsSurface(shown) &&
-        std::max(shown.width / context.density.x, shown.height / context.density.y) <= LARGEST_SIDE * kept;
+    const bool exact = !context.inMotion && fitsSurface(shown) &&
+                       shown.width / context.density.x <= LARGEST_SIDE * kept.x &&
+                       shown.height / context.density.y <= LARGEST_SIDE * kept.y;
     const Rect& area = exact || slice_ > 0 ? box_ : crop_;
     const double detail = image_->info().density * std::min(LARGEST_SIDE / std::max(area.width, area.height), 1.0);
     const Point scale = exact ? stretch : Point{detail, detail};

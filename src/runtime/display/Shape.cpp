@@ -16,9 +16,8 @@ void Shape::setBox(const Rect& box)
 
 void Shape::paintContent(const PaintContext& context)
 {
-    if (!context.shows(paintedBounds()))
+    if (!context.shows(paintedBounds()) || !context.count(paintedBounds()))
         return;
-    context.count(paintedBounds());
     context.canvas.setState(context.state);
     context.canvas.drawBox(box_, style_);
 }

@@ -152,10 +152,56 @@ std::vector<Rect> Stage::takeDamage()
 
 void Stage::render(Canvas& canvas, const Rect& area)
 {
+    constexpr double COARSEST = 1.0 / 32;
+    constexpr auto BUDGET = static_cast<double>(budget::COMPOSITED_PIXELS_A_PAINT);
+    // A repaint is tried at the share of pixels that the last one suggests, and past the budget, once it has counted
+    // all that it would fill, painted again with a share that keeps within it.
+    const double areaPixels = std::max(static_cast<double>(pixelsOf(area)), 1.0);
+    for (;;) {
+        const double wanted = depth_ * areaPixels;
+        const double share = wanted <= BUDGET ? 1 : std::max(std::sqrt(0.8 * BUDGET / wanted), COARSEST);
+        Composition composition;
+        if (share > COARSEST)
+            composition.budget = budget::COMPOSITED_PIXELS_A_PAINT;
+        paintArea(canvas, area, share, composition);
+        depth_ = static_cast<double>(composition.filled) / (share * share * areaPixels);
+        if (!composition.over()) {
+            composited_ += composition.filled;
+            return;
+        }
+    }
+}
+
+void Stage::paintArea(Canvas& canvas, const Rect& area, double share, Composition& composition)
+{
+    const BoxStyle background{.fill = {{0, background_}}};
     canvas.setState({.clip = area});
-    canvas.drawBox(area, {.fill = {{0, background_}}});
-    composited_ += pixelsOf(area);
-    paint({canvas, {toPixels(), 1, area.intersected(pixelArea())}, density(), false, fineness(), &composited_});
+    canvas.drawBox(area, background);
+    composition.filled += pixelsOf(area);
+    const Rect shown = area.intersected(pixelArea());
+    if (share == 1) {
+        paint({canvas, {toPixels(), 1, shown}, density(), false, {fineness(), fineness()}, &composition});
+        return;
+    }
+    // The coarse pixels cover the area exactly, so that its edges are whole. The pixels kept to be drawn again keep
+    // their density, and are drawn smaller.
+    const auto coarse = graphics().createSurface(toPixelSize(area.width * share, area.height * share));
+    const Point scale{coarse->size().width / area.width, coarse->size().height / area.height};
+    const Matrix intoCoarse = Matrix::translation(-area.x, -area.y).then(Matrix::scaling(scale.x, scale.y));
+    {
+        const auto coarseCanvas = coarse->paint();
+        coarseCanvas->setState({.clip = coarse->area()});
+        coarseCanvas->drawBox(coarse->area(), background);
+        const Point finest = density();
+        paint({*coarseCanvas,
+               {toPixels().then(intoCoarse), 1, intoCoarse.map(shown).aligned()},
+               {finest.x * scale.x, finest.y * scale.y},
+               false,
+               {fineness() / scale.x, fineness() / scale.y},
+               &composition});
+    }
+    canvas.setState({.clip = area});
+    canvas.drawSurface(*coarse, coarse->area(), area);
 }
 
 std::uint64_t Stage::swayStride() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/display/Container.h"
+#include "runtime/display/PaintContext.h"
 #include "runtime/display/StageInput.h"
 
 #include <unordered_set>
@@ -68,7 +69,7 @@ public:
     /// For the window: paints `area` of its real pixels.
     void render(Canvas& canvas, const Rect& area);
     /// The real pixels that the last repaint filled with shapes and cached surfaces: what the next frame that moves
-    /// the same things will cost.
+    /// the same things will cost. A repaint past the budget of one is composited with fewer pixels, and counts those.
     std::uint64_t lastRepaintPixels() const { return lastRepaint_; }
     /// In how many frames what sways steps once: 1 while repainting it each frame stays within the budget of
     /// composited pixels a second, and otherwise the least power of two that keeps it there, so that what a screen
@@ -82,6 +83,8 @@ private:
 
     Matrix toPixels() const;
     Rect pixelArea() const;
+    /// Paints `area` with `share` of the real pixels on each axis, stretched.
+    void paintArea(Canvas& canvas, const Rect& area, double share, Composition& composition);
     void layoutChanged();
     void damage(const Rect& stageArea);
     void requestRepaint();
@@ -102,6 +105,8 @@ private:
     /// Counted by the repaint under way, and by the last one.
     std::uint64_t composited_ = 0;
     std::uint64_t lastRepaint_ = 0;
+    /// The real pixels that repainting each one of the window fills at full density, as the last repaint found.
+    double depth_ = 0;
     StageInput input_{*this};
     std::unique_ptr<Window> window_;
 };

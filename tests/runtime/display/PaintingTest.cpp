@@ -206,6 +206,65 @@ TEST_F(Painting, PicturesDecodedAheadAreCutWithoutDecodingAgainAndADamagedOneIsR
     EXPECT_EQ(cache.bytes(), (80U * 10 + 1 + 40 * 10) * 4);
 }
 
+TEST_F(Painting, APictureGetsItsOwnPixelsAtEverySizeAfterOthersWereFreed)
+{
+    // Pictures made and freed one after another tend to take the same memory, which the cache must not mistake for the
+    // last one's.
+    rt::PictureCache cache;
+    const auto firstPixel = [](const std::shared_ptr<const rt::Surface>& pixels) {
+        return std::const_pointer_cast<rt::Surface>(pixels)->pixels()[0] & 0xFFC0C0C0;
+    };
+    for (std::uint32_t round = 0; round < 16; ++round) {
+        const std::uint32_t color = round % 2 ? 0xFF0000 : 0x0000FF;
+        const auto image = rt::Image::fromBytes(plainJpeg({64, 40}, {color}));
+        for (const int width : {64, 40, 13, 5, 64}) {
+            const auto pixels = cache.get(image, {{0, 0, 64, 40}, {width, width}});
+            ASSERT_EQ(pixels->size(), (rt::PixelSize{width, width}));
+            EXPECT_EQ(firstPixel(pixels), 0xFF000000 | (color & 0xC0C0C0)) << round << ", " << width;
+        }
+        // A part is cut from what is held of the same picture.
+        EXPECT_EQ(firstPixel(cache.get(image, {{32, 0, 32, 40}, {16, 20}})), 0xFF000000 | (color & 0xC0C0C0));
+        cache.trim();
+    }
+    cache.trim();
+    EXPECT_EQ(cache.bytes(), 0U) << "nothing of a freed picture stays past a trim";
+}
+
+TEST_F(Painting, LayersPastTheBudgetOfARepaintAreCompositedCoarserAndShowWhole)
+{
+    const rt::Bitmap window = rt::stage().snapshot();
+    const auto repaint = [&] {
+        for (const rt::Rect& area : rt::stage().takeDamage())
+            rt::stage().render(*window.surface().paint(), area);
+        rt::stage().takeDamage();
+        return rt::stage().lastRepaintPixels();
+    };
+    rt::stage().add<rt::Shape>(rt::Rect{0, 0, 1024, 600}, rt::Color{0xFFFFFF});
+    EXPECT_LE(repaint(), 2U * 1024 * 600);
+    EXPECT_EQ(window.pixel({512, 300}), 0xFFFFFFFFU) << "a screen within the budget keeps every pixel";
+
+    // Far past the budget, in layers that all show through one another.
+    const std::uint64_t layers = 4 * rt::budget::COMPOSITED_PIXELS_A_PAINT / (1024 * 600);
+    for (std::uint64_t layer = 0; layer < layers; ++layer)
+        rt::stage().add<rt::Shape>(rt::Rect{0, 0, 1024, 600}, rt::Color{layer % 2 ? 0xFF0000U : 0x0000FFU, 0.01});
+    EXPECT_LE(repaint(), rt::budget::COMPOSITED_PIXELS_A_PAINT);
+    for (const rt::Point point : {rt::Point{1, 1}, rt::Point{1022, 598}, rt::Point{512, 300}}) {
+        const std::uint32_t shown = window.pixel(point);
+        EXPECT_NEAR(shown >> 16 & 0xFF, 128, 24) << point.x << ", " << point.y;
+        EXPECT_NEAR(shown & 0xFF, 128, 24) << point.x << ", " << point.y;
+    }
+    rt::stage().takeDamage();
+
+    // Once it is cheap again, it is painted finely again.
+    rt::stage().removeChildren();
+    rt::stage().add<rt::Shape>(rt::Rect{0, 0, 1024, 600}, rt::Color{0xFFFFFF});
+    repaint();
+    rt::stage().add<rt::Shape>(rt::Rect{100, 100, 1, 1}, rt::Color{0xFF0000});
+    repaint();
+    EXPECT_EQ(window.pixel({100.5, 100.5}), 0xFFFF0000U);
+    EXPECT_EQ(window.pixel({101.5, 100.5}), 0xFFFFFFFFU);
+}
+
 TEST_F(Painting, PixelsOfEveryKindShareOneBudgetAndPastItStillShowWhole)
 {
     resizeWindow({2048, 1200});
