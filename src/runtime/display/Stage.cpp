@@ -163,45 +163,46 @@ void Stage::render(Canvas& canvas, const Rect& area)
         Composition composition;
         if (share > COARSEST)
             composition.budget = budget::COMPOSITED_PIXELS_A_PAINT;
-        paintArea(canvas, area, share, composition);
-        depth_ = static_cast<double>(composition.filled) / (share * share * areaPixels);
+        const double painted = paintArea(canvas, area, share, composition);
+        depth_ = static_cast<double>(composition.filled) / (painted * areaPixels);
         if (!composition.over()) {
-            composited_ += composition.filled;
+            // Stretching the coarse pixels over the window fills it once more.
+            composited_ += composition.filled + (painted < 1 ? pixelsOf(area) : 0);
             return;
         }
     }
 }
 
-void Stage::paintArea(Canvas& canvas, const Rect& area, double share, Composition& composition)
+double Stage::paintArea(Canvas& canvas, const Rect& area, double share, Composition& composition)
 {
-    const BoxStyle background{.fill = {{0, background_}}};
-    canvas.setState({.clip = area});
-    canvas.drawBox(area, background);
-    composition.filled += pixelsOf(area);
     const Rect shown = area.intersected(pixelArea());
+    // `intoCanvas` takes the window's real pixels to the canvas's.
+    const auto paintOn = [&](Canvas& onto, const Rect& whole, const Matrix& intoCanvas, Point density, Point fineness) {
+        onto.setState({.clip = whole});
+        onto.drawBox(whole, {.fill = {{0, background_}}});
+        composition.filled += pixelsOf(whole);
+        paint({onto,
+               {toPixels().then(intoCanvas), 1, intoCanvas.map(shown).aligned()},
+               density,
+               false,
+               fineness,
+               &composition});
+    };
     if (share == 1) {
-        paint({canvas, {toPixels(), 1, shown}, density(), false, {fineness(), fineness()}, &composition});
-        return;
+        paintOn(canvas, area, {}, density(), {fineness(), fineness()});
+        return 1;
     }
     // The coarse pixels cover the area exactly, so that its edges are whole. The pixels kept to be drawn again keep
     // their density, and are drawn smaller.
     const auto coarse = graphics().createSurface(toPixelSize(area.width * share, area.height * share));
     const Point scale{coarse->size().width / area.width, coarse->size().height / area.height};
-    const Matrix intoCoarse = Matrix::translation(-area.x, -area.y).then(Matrix::scaling(scale.x, scale.y));
-    {
-        const auto coarseCanvas = coarse->paint();
-        coarseCanvas->setState({.clip = coarse->area()});
-        coarseCanvas->drawBox(coarse->area(), background);
-        const Point finest = density();
-        paint({*coarseCanvas,
-               {toPixels().then(intoCoarse), 1, intoCoarse.map(shown).aligned()},
-               {finest.x * scale.x, finest.y * scale.y},
-               false,
-               {fineness() / scale.x, fineness() / scale.y},
-               &composition});
-    }
+    const Point finest = density();
+    paintOn(*coarse->paint(), coarse->area(),
+            Matrix::translation(-area.x, -area.y).then(Matrix::scaling(scale.x, scale.y)),
+            {finest.x * scale.x, finest.y * scale.y}, {fineness() / scale.x, fineness() / scale.y});
     canvas.setState({.clip = area});
     canvas.drawSurface(*coarse, coarse->area(), area);
+    return scale.x * scale.y;
 }
 
 std::uint64_t Stage::swayStride() const

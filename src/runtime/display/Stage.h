@@ -83,8 +83,9 @@ private:
 
     Matrix toPixels() const;
     Rect pixelArea() const;
-    /// Paints `area` with `share` of the real pixels on each axis, stretched.
-    void paintArea(Canvas& canvas, const Rect& area, double share, Composition& composition);
+    /// Paints `area` with `share` of the real pixels on each axis, stretched, and gives the share of its pixels that
+    /// were painted.
+    double paintArea(Canvas& canvas, const Rect& area, double share, Composition& composition);
     void layoutChanged();
     void damage(const Rect& stageArea);
     void requestRepaint();
