@@ -38,6 +38,15 @@ void windowSizedLayers()
         rt::stage().add<rt::Shape>(rt::Rect{0, 0, 1024, 600}, rt::Color{0xFF8000, 0.02});
 }
 
+/// Window-sized shapes, each casting a blurred shadow.
+void shadowedShapes()
+{
+    for (int layer = 0; layer < OBJECTS; ++layer)
+        rt::stage()
+            .add<rt::Shape>(rt::Rect{0, 0, 1000, 600}, rt::Color{0x336699})
+            ->setShadows({{.distance = 8, .blurX = 40, .blurY = 40}});
+}
+
 /// The first paint of a scene: however much it holds within the budgets, it must take the main thread well under a
 /// second.
 void firstPaint(benchmark::State& state, const std::string& name, const std::function<Scene()>& make)
@@ -57,6 +66,9 @@ void firstPaint(benchmark::State& state, const std::string& name, const std::fun
 }
 
 BENCHMARK_CAPTURE(firstPaint, sizes, "one-picture-at-11000-sizes", [] { return pictureAtManySizes(OBJECTS); })
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(firstPaint, shadows, "shadowed-shapes", [] { return Scene(shadowedShapes); })
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(firstPaint, layers, "window-sized-layers", [] { return Scene(windowSizedLayers); })

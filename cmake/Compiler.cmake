@@ -21,9 +21,11 @@ if(MIREBLOOM_SANITIZE)
 endif()
 
 # Every library is instrumented for coverage, so that the fuzzer learns from the runtime's code and not only from the
-# targets'. The address sanitizer also counts the live heap that the targets measure.
+# targets', but for the loops over pixels that fuzz/uninstrumented.txt names. The address sanitizer also counts the
+# live heap that the targets measure.
 if(MIREBLOOM_FUZZ)
-    add_compile_options(-fsanitize=address,fuzzer-no-link -fno-omit-frame-pointer -g1)
+    add_compile_options(-fsanitize=address,fuzzer-no-link -fno-omit-frame-pointer -g1
+                        -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/fuzz/uninstrumented.txt)
     add_link_options(-fsanitize=address)
 endif()
 

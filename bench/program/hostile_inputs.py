@@ -206,6 +206,8 @@ def picker_inputs(picker):
         "one-picture-at-11000-sizes": shown_in_picker(picker, *picture_at_many_sizes(11_000)),
         # Layers that all show through one another, as many as the budget of display objects allows.
         "window-sized-layers": shown_in_picker(picker, "<rect width='1024' height='600' fill='#04ff8000'/>" * 11_000),
+        "window-sized-shadows": shown_in_picker(
+            picker, "<rect width='1000' height='600' fill='#336699'><shadow blur='40' distance='8'/></rect>" * 11_000),
         "everything-a-module-may-hold": everything(picker),
     }
 
