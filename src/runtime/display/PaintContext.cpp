@@ -14,6 +14,7 @@ bool PaintContext::count(const Rect& area) const
     if (!composition)
         return true;
     composition->filled += pixelsOf(state.transform.map(area).intersected(state.clip));
+    ++composition->draws;
     return !composition->over();
 }
 

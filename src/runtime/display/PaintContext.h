@@ -14,6 +14,8 @@ std::uint64_t pixelsOf(const Rect& area);
 struct Composition
 {
     std::uint64_t filled = 0;
+    /// Each shape and surface drawn, which costs as much as thousands of pixels besides its own.
+    std::uint64_t draws = 0;
     std::uint64_t budget = std::numeric_limits<std::uint64_t>::max();
 
     bool over() const { return filled > budget; }

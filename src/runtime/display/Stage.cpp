@@ -14,6 +14,9 @@ namespace {
 
 /// Beyond this many areas, walking the tree for each costs more than repainting what lies between them.
 constexpr std::size_t MAX_DAMAGED_AREAS = 24;
+/// What drawing one shape or surface costs besides its pixels, counted in pixels: some 4 µs. The game's repaints at
+/// rest draw three.
+constexpr std::uint64_t PIXELS_A_DRAW = 4096;
 /// Covers smoothed edges and the rounding of positions to whole pixels.
 constexpr double DAMAGE_MARGIN = 2;
 
@@ -166,8 +169,8 @@ void Stage::render(Canvas& canvas, const Rect& area)
         const double painted = paintArea(canvas, area, share, composition);
         depth_ = static_cast<double>(composition.filled) / (painted * areaPixels);
         if (!composition.over()) {
-            // Stretching the coarse pixels over the window fills it once more.
-            composited_ += composition.filled + (painted < 1 ? pixelsOf(area) : 0);
+            // What sways steps as seldom as though the repaint had all its pixels: it still passes over every layer.
+            composited_ += static_cast<std::uint64_t>(depth_ * areaPixels) + composition.draws * PIXELS_A_DRAW;
             return;
         }
     }
@@ -207,8 +210,8 @@ double Stage::paintArea(Canvas& canvas, const Rect& area, double share, Composit
 
 std::uint64_t Stage::swayStride() const
 {
-    // Past this, what sways steps too seldom to look as if it moved; a screen that dear is beyond every budget.
-    constexpr std::uint64_t SLOWEST = 64;
+    // Some 17 s: a screen that dear, such as thousands of window-sized layers, is still, but for a step now and then.
+    constexpr std::uint64_t SLOWEST = 512;
     const double perSecond = static_cast<double>(lastRepaint_) * scheduler().frameRate();
     std::uint64_t stride = 1;
     while (stride < SLOWEST && perSecond > static_cast<double>(budget::COMPOSITED_PIXELS_A_SECOND * stride))

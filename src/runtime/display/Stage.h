@@ -68,8 +68,9 @@ public:
     std::vector<Rect> takeDamage();
     /// For the window: paints `area` of its real pixels.
     void render(Canvas& canvas, const Rect& area);
-    /// The real pixels that the last repaint filled with shapes and cached surfaces: what the next frame that moves
-    /// the same things will cost. A repaint past the budget of one is composited with fewer pixels, and counts those.
+    /// The real pixels that the last repaint filled with shapes and cached surfaces, with what each draw costs besides:
+    /// what the next frame that moves the same things will cost. A repaint past the budget of one is composited with
+    /// fewer pixels, but counts all that it would have filled.
     std::uint64_t lastRepaintPixels() const { return lastRepaint_; }
     /// In how many frames what sways steps once: 1 while repainting it each frame stays within the budget of
     /// composited pixels a second, and otherwise the least power of two that keeps it there, so that what a screen

@@ -240,14 +240,17 @@ TEST_F(Painting, LayersPastTheBudgetOfARepaintAreCompositedCoarserAndShowWhole)
         return rt::stage().lastRepaintPixels();
     };
     rt::stage().add<rt::Shape>(rt::Rect{0, 0, 1024, 600}, rt::Color{0xFFFFFF});
-    EXPECT_LE(repaint(), 2U * 1024 * 600);
+    EXPECT_LT(repaint(), rt::budget::COMPOSITED_PIXELS_A_PAINT);
     EXPECT_EQ(window.pixel({512, 300}), 0xFFFFFFFFU) << "a screen within the budget keeps every pixel";
 
-    // Far past the budget, in layers that all show through one another.
+    // Far past the budget, in layers that all show through one another, under a line a pixel wide.
     const std::uint64_t layers = 4 * rt::budget::COMPOSITED_PIXELS_A_PAINT / (1024 * 600);
     for (std::uint64_t layer = 0; layer < layers; ++layer)
         rt::stage().add<rt::Shape>(rt::Rect{0, 0, 1024, 600}, rt::Color{layer % 2 ? 0xFF0000U : 0x0000FFU, 0.01});
-    EXPECT_LE(repaint(), rt::budget::COMPOSITED_PIXELS_A_PAINT);
+    rt::stage().add<rt::Shape>(rt::Rect{700, 0, 1, 600}, rt::Color{0xFFFFFF});
+    EXPECT_GT(repaint(), rt::budget::COMPOSITED_PIXELS_A_PAINT) << "it counts all that it would have filled";
+    EXPECT_GT(rt::stage().swayStride(), 1U) << "so what sways steps less often";
+    EXPECT_NE(window.pixel({700.5, 300}), 0xFFFFFFFFU) << "the window is composited with fewer pixels";
     for (const rt::Point point : {rt::Point{1, 1}, rt::Point{1022, 598}, rt::Point{512, 300}}) {
         const std::uint32_t shown = window.pixel(point);
         EXPECT_NEAR(shown >> 16 & 0xFF, 128, 24) << point.x << ", " << point.y;
