@@ -5,11 +5,9 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <thread>
-#include <tuple>
 
 namespace rt {
 namespace {
@@ -24,24 +22,11 @@ Rect wholeOf(const Image& image)
     return {0, 0, image.size().width, image.size().height};
 }
 
-bool sameOwner(const std::weak_ptr<const Image>& one, const std::shared_ptr<const Image>& other)
+/// Whether an entry holds all of the picture, unsliced, at some size.
+template <class Entry>
+bool holdsAllOf(const Entry& entry, const std::shared_ptr<const Image>& image)
 {
-    return !one.owner_before(other) && !other.owner_before(one);
-}
-
-auto bitsOf(const PictureCache::Rendition& rendition)
-{
-    const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
-    const Rect& crop = rendition.crop;
-    return std::tuple{bits(crop.x),
-                      bits(crop.y),
-                      bits(crop.width),
-                      bits(crop.height),
-                      rendition.pixels.width,
-                      rendition.pixels.height,
-                      bits(rendition.slice),
-                      bits(rendition.slicePixels.x),
-                      bits(rendition.slicePixels.y)};
+    return entry.rendition.crop == wholeOf(*image) && entry.rendition.slice == 0 && entry.image.lock() == image;
 }
 
 /// The edges of the three stretches into which a border cuts a length.
@@ -78,15 +63,6 @@ std::unique_ptr<Surface> renderSliced(const Surface& source, const Rect& from, d
 
 } // namespace
 
-bool PictureCache::KeyOrder::operator()(const Key& one, const Key& other) const
-{
-    if (one.image.owner_before(other.image))
-        return true;
-    if (other.image.owner_before(one.image))
-        return false;
-    return bitsOf(one.rendition) < bitsOf(other.rendition);
-}
-
 std::shared_ptr<const Surface> PictureCache::get(const std::shared_ptr<const Image>& image, const Rendition& rendition)
 {
     return lookUp(image, rendition, true);
@@ -95,18 +71,18 @@ std::shared_ptr<const Surface> PictureCache::get(const std::shared_ptr<const Ima
 std::shared_ptr<const Surface> PictureCache::lookUp(const std::shared_ptr<const Image>& image,
                                                     const Rendition& rendition, bool mayShrink)
 {
-    auto found = find(image, rendition);
-    if (found == entries_.end()) {
+    const auto found = find(image, rendition);
+    if (found != entries_.end()) {
+        entries_.splice(entries_.begin(), entries_, found);
+    } else {
         bool fromFile = false;
         std::shared_ptr<const Surface> surface =
             render(image, mayShrink ? affordable(image, rendition) : rendition, fromFile);
-        // Rendering may have kept these very pixels, as a source of other sizes.
-        found = find(image, rendition);
-        if (found == entries_.end() || found->surface != surface)
-            found = keep(image, rendition, std::move(surface), fromFile);
+        pixels::Hold hold(surface->bytes());
+        entries_.push_front({image, rendition, std::move(surface), std::move(hold), fromFile});
+        grown_ = true;
     }
-    entries_.splice(entries_.begin(), entries_, found);
-    return found->surface;
+    return entries_.front().surface;
 }
 
 void PictureCache::decodeAhead(std::span<const Order> orders)
@@ -130,67 +106,18 @@ void PictureCache::decodeAhead(std::span<const Order> orders)
             running.push_back(wanted[started].image->decodeAside(wanted[started].pixels));
         std::shared_ptr<const Surface> surface = running.front().take();
         running.pop_front();
-        keep(order.image, {wholeOf(*order.image), order.pixels}, std::move(surface), true);
+        pixels::Hold hold(surface->bytes());
+        entries_.push_front(
+            {order.image, {wholeOf(*order.image), order.pixels}, std::move(surface), std::move(hold), true});
+        grown_ = true;
     }
-}
-
-PictureCache::Entries::iterator PictureCache::find(const std::shared_ptr<const Image>& image,
-                                                   const Rendition& rendition)
-{
-    const auto found = byRendition_.find({image, rendition});
-    return found != byRendition_.end() ? found->second : entries_.end();
-}
-
-PictureCache::Entries::iterator PictureCache::keep(const std::shared_ptr<const Image>& image,
-                                                   const Rendition& rendition, std::shared_ptr<const Surface> surface,
-                                                   bool source)
-{
-    pixels::Hold hold(surface->bytes());
-    const bool whole = rendition.crop == wholeOf(*image) && rendition.slice == 0;
-    entries_.push_front({image, rendition, std::move(surface), std::move(hold), whole, source});
-    const auto entry = entries_.begin();
-    // An older entry of the rendition, held by somebody still, stays until it is idle, but is no longer found.
-    byRendition_.insert_or_assign({image, rendition}, entry);
-    if (whole) {
-        Wholes& wholes = wholes_[image];
-        ++wholes.copies;
-        if (source)
-            wholes.sources.push_back(entry);
-    }
-    grown_ = true;
-    return entry;
-}
-
-PictureCache::Entries::iterator PictureCache::erase(Entries::iterator entry)
-{
-    if (const auto indexed = byRendition_.find({entry->image, entry->rendition});
-        indexed != byRendition_.end() && indexed->second == entry)
-        byRendition_.erase(indexed);
-    if (entry->whole) {
-        const auto wholes = wholes_.find(entry->image);
-        std::erase(wholes->second.sources, entry);
-        if (--wholes->second.copies == 0)
-            wholes_.erase(wholes);
-    }
-    return entries_.erase(entry);
-}
-
-std::span<const PictureCache::Entries::iterator>
-PictureCache::sourcesOf(const std::shared_ptr<const Image>& image) const
-{
-    const auto wholes = wholes_.find(image);
-    return wholes != wholes_.end() ? std::span(wholes->second.sources) : std::span<const Entries::iterator>();
 }
 
 PictureCache::Rendition PictureCache::affordable(const std::shared_ptr<const Image>& image, Rendition rendition)
 {
     const PixelSize wanted = rendition.pixels;
-    // Making room walks all that is held, so until the next trim it is done again only once twice as much is held: a
-    // screen of thousands of pictures past the budget then costs a few walks, not one for each.
-    if (pixels::affordableShare(wanted.width, wanted.height) < 1 && entries_.size() >= 2 * leftAfterMakingRoom_) {
-        dropIdle(0, 0, image);
-        leftAfterMakingRoom_ = entries_.size();
-    }
+    if (pixels::affordableShare(wanted.width, wanted.height) < 1)
+        dropIdle(0, 0, image.get());
     const double shrink = pixels::affordableShare(wanted.width, wanted.height);
     if (shrink >= 1)
         return rendition;
@@ -199,8 +126,8 @@ PictureCache::Rendition PictureCache::affordable(const std::shared_ptr<const Ima
     return rendition;
 }
 
-std::shared_ptr<const Surface> PictureCache::render(const std::shared_ptr<const Image>& image,
-                                                    const Rendition& rendition, bool& fromFile)
+std::unique_ptr<Surface> PictureCache::render(const std::shared_ptr<const Image>& image, const Rendition& rendition,
+                                              bool& fromFile)
 {
     fromFile = false;
     const Rect whole = wholeOf(*image);
@@ -224,99 +151,80 @@ std::shared_ptr<const Surface> PictureCache::render(const std::shared_ptr<const 
     return renderSliced(*source, from, rendition.slice * density, rendition.pixels, rendition.slicePixels);
 }
 
-std::shared_ptr<const Surface> PictureCache::renderWhole(const std::shared_ptr<const Image>& image, PixelSize pixels,
-                                                         bool& fromFile)
+std::unique_ptr<Surface> PictureCache::renderWhole(const std::shared_ptr<const Image>& image, PixelSize pixels,
+                                                   bool& fromFile)
 {
-    if (auto source = sourceFor(image, pixels))
-        return filtered(image, std::move(source), pixels);
-    const bool shownAtAnotherSize = wholes_.contains(image);
+    if (const auto source = decodedWithAtLeast(image, pixels))
+        return source->resampled(source->area(), pixels);
+    const PixelSize own = image->info().pixels;
+    const bool shownAtAnotherSize =
+        std::ranges::any_of(entries_, [&](const Entry& entry) { return holdsAllOf(entry, image); });
     // The last screen's background goes first, so that this one's takes the same memory instead of more.
     dropIdle(std::numeric_limits<std::size_t>::max(), LARGE_IDLE_BUDGET_WHILE_PAINTING);
-    if (!shownAtAnotherSize) {
+    if (!shownAtAnotherSize || (pixels.width >= own.width && pixels.height >= own.height)) {
         fromFile = true;
         return image->decode(pixels);
     }
     // A picture shown at a second size may be shown at many, so it is decoded once more, at its own size, and kept,
     // and each of its sizes is filtered from that.
-    const PixelSize own = image->info().pixels;
-    return filtered(image, keep(image, {wholeOf(*image), own}, image->decode(own), true)->surface, pixels);
-}
-
-std::shared_ptr<const Surface> PictureCache::sourceFor(const std::shared_ptr<const Image>& image,
-                                                       PixelSize pixels) const
-{
-    const auto area = [](PixelSize size) { return static_cast<std::int64_t>(size.width) * size.height; };
-    std::shared_ptr<const Surface> smallest;
-    std::shared_ptr<const Surface> largest;
-    for (const Entries::iterator& entry : sourcesOf(image)) {
-        const PixelSize held = entry->surface->size();
-        if (held.width >= pixels.width && held.height >= pixels.height &&
-            (!smallest || area(held) < area(smallest->size())))
-            smallest = entry->surface;
-        if (!largest || area(held) > area(largest->size()))
-            largest = entry->surface;
-    }
-    const PixelSize own = image->info().pixels;
-    if (smallest || !largest || largest->size().width < own.width || largest->size().height < own.height)
-        return smallest;
-    return largest;
-}
-
-std::shared_ptr<const Surface> PictureCache::filtered(const std::shared_ptr<const Image>& image,
-                                                      std::shared_ptr<const Surface> source, PixelSize pixels)
-{
-    const auto underHalfOf = [](int wanted, int held) { return held >= 2 * std::max(wanted, 1); };
-    while (underHalfOf(pixels.width, source->size().width) && underHalfOf(pixels.height, source->size().height))
-        source = halving(image, *source);
-    if (source->size() == pixels)
-        return source;
+    std::shared_ptr<const Surface> source = image->decode(own);
+    pixels::Hold hold(source->bytes());
+    entries_.push_front({image, {wholeOf(*image), own}, source, std::move(hold), true});
     return source->resampled(source->area(), pixels);
 }
 
-std::shared_ptr<const Surface> PictureCache::halving(const std::shared_ptr<const Image>& image, const Surface& source)
+std::shared_ptr<const Surface> PictureCache::decodedWithAtLeast(const std::shared_ptr<const Image>& image,
+                                                                PixelSize pixels) const
 {
-    const PixelSize half{(source.size().width + 1) / 2, (source.size().height + 1) / 2};
-    for (const Entries::iterator& entry : sourcesOf(image)) {
-        if (entry->surface->size() == half)
-            return entry->surface;
+    std::shared_ptr<const Surface> best;
+    for (const Entry& entry : entries_) {
+        const PixelSize held = entry.surface->size();
+        if (entry.fromFile && holdsAllOf(entry, image) && held.width >= pixels.width && held.height >= pixels.height &&
+            (!best || held.width * held.height < best->size().width * best->size().height))
+            best = entry.surface;
     }
-    return keep(image, {wholeOf(*image), half}, source.resampled(source.area(), half), true)->surface;
+    return best;
 }
 
 std::shared_ptr<const Surface> PictureCache::heldAtScaleOf(const std::shared_ptr<const Image>& image,
                                                            const Rendition& part) const
 {
     const Rect whole = wholeOf(*image);
-    for (const Entries::iterator& entry : sourcesOf(image)) {
+    const auto found = std::ranges::find_if(entries_, [&](const Entry& entry) {
+        if (!holdsAllOf(entry, image))
+            return false;
         // Within a pixel of the part's size, so that any filtering is invisible.
-        const PixelSize held = entry->surface->size();
-        if (std::abs(part.crop.width * held.width / whole.width - part.pixels.width) <= 1 &&
-            std::abs(part.crop.height * held.height / whole.height - part.pixels.height) <= 1)
-            return entry->surface;
-    }
-    return nullptr;
+        const PixelSize held = entry.surface->size();
+        return std::abs(part.crop.width * held.width / whole.width - part.pixels.width) <= 1 &&
+               std::abs(part.crop.height * held.height / whole.height - part.pixels.height) <= 1;
+    });
+    return found != entries_.end() ? found->surface : nullptr;
 }
 
-void PictureCache::dropIdle(std::size_t smallBudget, std::size_t largeBudget,
-                            const std::shared_ptr<const Image>& spared)
+std::list<PictureCache::Entry>::iterator PictureCache::find(const std::shared_ptr<const Image>& image,
+                                                            const Rendition& rendition)
 {
-    for (auto entry = entries_.begin(); entry != entries_.end();) {
-        bool drop = false;
-        if (entry->surface.use_count() == 1 && !(spared && sameOwner(entry->image, spared))) {
-            const std::size_t size = entry->surface->bytes();
-            std::size_t& room = size > LARGEST_IDLE_PICTURE ? largeBudget : smallBudget;
-            drop = entry->image.expired() || size > room;
-            if (!drop)
-                room -= size;
-        }
-        entry = drop ? erase(entry) : std::next(entry);
-    }
+    return std::ranges::find_if(
+        entries_, [&](const Entry& entry) { return entry.rendition == rendition && entry.image.lock() == image; });
+}
+
+void PictureCache::dropIdle(std::size_t smallBudget, std::size_t largeBudget, const Image* spared)
+{
+    entries_.remove_if([&](const Entry& entry) {
+        if (entry.surface.use_count() > 1 || (spared && entry.image.lock().get() == spared))
+            return false;
+        const std::size_t size = entry.surface->bytes();
+        std::size_t& room = size > LARGEST_IDLE_PICTURE ? largeBudget : smallBudget;
+        if (entry.image.expired() || size > room)
+            return true;
+        room -= size;
+        return false;
+    });
 }
 
 void PictureCache::trim()
 {
     dropIdle(IDLE_BUDGET, 0);
-    leftAfterMakingRoom_ = 0;
     grown_ = false;
 }
 
