@@ -1,12 +1,13 @@
 #pragma once
 
 #include "runtime/display/Container.h"
-#include "runtime/display/PaintContext.h"
 #include "runtime/display/StageInput.h"
 
 #include <unordered_set>
 
 namespace rt {
+
+struct Composition;
 
 /// How the design screen meets a window of another size.
 enum class ScaleMode {
