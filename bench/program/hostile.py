@@ -76,6 +76,9 @@ def cases(package):
         "overlay-of-1000-text-boxes": lambda: Case(
             build="desktop", storage={made.OVERLAY: made.overlay_with_texts(overlay, 1000)}, ready="stat=8",
             settle_seconds=8),
+        "overlay-with-a-font-of-300-faces": lambda: Case(
+            build="desktop", storage={made.OVERLAY: made.overlay_with_font(overlay, 300)}, ready="stat=8",
+            settle_seconds=8),
         "store-of-200-mib": lambda: Case(build="player", stores={made.GAME_STORE: made.large_store(200 * made.MiB)},
                                  ready="Game state is:main_menu"),
         "update-list-of-large-files": lambda: Case(build="served", updates=listed),

@@ -149,9 +149,22 @@ std::unique_ptr<rt::TextLayout> QtGraphics::layOut(std::span<const rt::TextRun> 
     return std::make_unique<QtTextLayout>(runs, width, wrap);
 }
 
-bool QtGraphics::registerFont(std::string_view bytes)
+QtGraphics::~QtGraphics()
 {
-    return QFontDatabase::addApplicationFontFromData({bytes.data(), static_cast<qsizetype>(bytes.size())}) >= 0;
+    for (const int id : fontIds_)
+        QFontDatabase::removeApplicationFont(id);
+}
+
+void QtGraphics::registerFont(std::string_view bytes)
+{
+    rt::FontInfo fonts = fonts_;
+    fonts += rt::inspectFont(bytes);
+    rt::checkFonts(fonts, "with the fonts registered before it, the font");
+    const int id = QFontDatabase::addApplicationFontFromData({bytes.data(), static_cast<qsizetype>(bytes.size())});
+    if (id < 0)
+        throw std::runtime_error("the font cannot be read");
+    fonts_ = fonts;
+    fontIds_.push_back(id);
 }
 
 } // namespace desktop

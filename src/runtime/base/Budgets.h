@@ -106,6 +106,12 @@ inline constexpr std::uint64_t TEXT_CHARACTERS = 40'000;
 /// unfolds into, and of all the texts of one menu of an overlay. The game's scenes hold 3,284: twenty times. Laid out
 /// and shown, they take under a hundred bytes a character.
 inline constexpr std::uint64_t TEXTS_CHARACTERS = 64'000;
+/// What painting the letters of one text may cost, in the real pixels that filling takes as long as, which counts the
+/// size of each letter, its outline, and the density of the window (`rt::paintingWork`): at most half a second.
+/// Outlines are dear: some 800 outlined letters of a reading size take it. The package's dearest text, the picker's
+/// welcome, takes 13 million in the largest window of `WINDOW_PIXELS`: nineteen times. A text past it shows without
+/// its letters, and a line says so.
+inline constexpr std::uint64_t TEXT_PAINTING_WORK = 256'000'000;
 
 /// Actions of an overlay that set each other off: how deep, and how many in all, before the chain is cut off. A real
 /// menu's button sets off two or three.
@@ -189,6 +195,21 @@ inline constexpr std::uint64_t EFFECTS_BYTES = 8 * MiB;
 /// All effects of a module. The game's last 15 s: over two and a half times, 13.5 MiB if all are decoded, which leaves
 /// room for the package's own 5 MiB within 20 MiB.
 inline constexpr std::uint64_t EFFECTS_SECONDS = 40;
+
+/// Fonts that overlays carry, which the program registers with the system's font library. That keeps each file, and
+/// what it builds of each face, for as long as the program runs, so these bound all that it registers together; each
+/// font is judged from its own tables before the library sees it. The fonts that texts use, Liberation Sans, Dosis and
+/// URW Bookman, have one face each, of at most 2,620 glyphs that map 2,328 characters, in 0.4 MB at most.
+///
+/// Bytes of the font files: five such fonts.
+inline constexpr std::uint64_t FONT_BYTES = 2 * MiB;
+/// Faces of those files: a family in a few weights, twice over.
+inline constexpr std::uint64_t FONT_FACES = 16;
+/// Glyphs of all those faces: 25 times.
+inline constexpr std::uint64_t FONT_GLYPHS = 65'536;
+/// Characters that the maps of all those faces name, each of which the library puts in its sets of what a face can
+/// show: 28 times. Registering a face that maps a million takes the library a twentieth of a second.
+inline constexpr std::uint64_t FONT_CHARACTERS = 65'536;
 
 /// The peak of the program's resident memory in its default window, whatever arrives, alone or all at once: its base,
 /// and the most that each kind of work may hold at once, from the budgets above.

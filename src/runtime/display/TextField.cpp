@@ -1,7 +1,11 @@
 #include "runtime/display/TextField.h"
 
+#include "runtime/base/Budgets.h"
+#include "runtime/base/Console.h"
+#include "runtime/base/Text.h"
 #include "runtime/display/PaintContext.h"
 #include "runtime/display/TextEditor.h"
+#include "runtime/media/TextWork.h"
 
 #include <algorithm>
 
@@ -153,6 +157,7 @@ void TextField::restyle()
 {
     redraw();
     layout_.reset();
+    refused_ = false;
 }
 
 void TextField::redraw()
@@ -161,12 +166,29 @@ void TextField::redraw()
     pixels_.reset();
 }
 
-void TextField::draw(Canvas& canvas) const
+bool TextField::affordable(Point density)
+{
+    if (paintingWork(runs_, density) <= budget::TEXT_PAINTING_WORK)
+        return true;
+    if (!refused_) {
+        constexpr std::size_t SHOWN = 24;
+        const std::string all = text();
+        const std::string start = all.substr(0, characterOffset(all, SHOWN));
+        reportError(budget::exceeded("the text \"" + start + (start.size() < all.size() ? "...\"" : "\""), "takes",
+                                     budget::TEXT_PAINTING_WORK, "pixels of painting") +
+                    ", and shows without its letters");
+        refused_ = true;
+    }
+    return false;
+}
+
+void TextField::draw(Canvas& canvas, bool letters) const
 {
     canvas.drawBox(localBounds(), boxStyle_);
     if (editor_)
         editor_->drawSelection(canvas, textOrigin());
-    canvas.drawText(layout(), textOrigin());
+    if (letters)
+        canvas.drawText(layout(), textOrigin());
 }
 
 void TextField::paintContent(const PaintContext& context)
@@ -179,9 +201,11 @@ void TextField::paintContent(const PaintContext& context)
         const Point density = pixels_->density();
         const Matrix toPixels = Matrix::translation(-area.x, -area.y).then(Matrix::scaling(density.x, density.y));
         const Rect clip = pixels_->surface().area();
+        // Judged before the letters reach the canvas: what painting them costs grows with their size and outline.
+        const bool letters = affordable(density);
         pixels_->paint({0, 0, area.width, area.height}, [&](Canvas& canvas) {
             canvas.setState({toPixels, 1, clip});
-            draw(canvas);
+            draw(canvas, letters);
         });
     }
     context.drawBitmap(*pixels_, {area.x, area.y});

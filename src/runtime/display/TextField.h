@@ -60,7 +60,8 @@ private:
     Point textOrigin() const;
     void restyle();
     void redraw();
-    void draw(Canvas& canvas) const;
+    bool affordable(Point density);
+    void draw(Canvas& canvas, bool letters) const;
 
     TextFormat format_;
     std::vector<TextRun> runs_;
@@ -76,6 +77,8 @@ private:
     /// The text as last drawn: outlined letters are far dearer to draw than to copy. A short text in a large box
     /// keeps pixels for its letters only, unless the box is drawn too.
     std::optional<Bitmap> pixels_;
+    /// The text has been refused for what painting it would cost, and a line has said so.
+    bool refused_ = false;
 };
 
 } // namespace rt

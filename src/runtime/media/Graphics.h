@@ -124,8 +124,9 @@ public:
 
     /// Aligns each line within `width`, and with `wrap` breaks it there. The first run gives alignment and leading.
     virtual std::unique_ptr<TextLayout> layOut(std::span<const TextRun> runs, double width, bool wrap) = 0;
-    /// Makes a font file's families usable by name; false when the bytes are no font.
-    virtual bool registerFont(std::string_view bytes) = 0;
+    /// Makes a font file's families usable by name, for as long as this lives. Throws, with the reason, when the bytes
+    /// are no font, or when they would pass a budget of fonts together with those registered before.
+    virtual void registerFont(std::string_view bytes) = 0;
 };
 
 Graphics& graphics();

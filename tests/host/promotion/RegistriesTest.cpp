@@ -61,7 +61,8 @@ TEST_F(Registries, AFontMarkerFindsItsFontWhereverThatIsListed)
     advance(0ms);
 
     EXPECT_THAT(heard, ElementsAre("fonts "));
-    EXPECT_THAT(debugLog, Contains(EndsWith("is no font.")).Times(2));
+    EXPECT_TRUE(logged("The asset junk.qfm is no font that can be shown: not an OpenType or TrueType font"));
+    EXPECT_TRUE(logged("The asset no.qfm is missing."));
     EXPECT_FALSE(logged("mono.qfm"));
 }
 

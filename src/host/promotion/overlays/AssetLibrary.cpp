@@ -96,8 +96,15 @@ void AssetLibrary::registerAssets(const rt::Domain& module)
 void AssetLibrary::registerFont(const std::string& name) const
 {
     const std::optional<std::string> bytes = getInstance(name).text;
-    if (!bytes || !rt::graphics().registerFont(*bytes))
-        textDebug("The asset " + name + " is no font.");
+    if (!bytes) {
+        textDebug("The asset " + name + " is missing.");
+        return;
+    }
+    try {
+        rt::graphics().registerFont(*bytes);
+    } catch (const std::runtime_error& error) {
+        textDebug("The asset " + name + " is no font that can be shown: " + error.what());
+    }
 }
 
 } // namespace host
