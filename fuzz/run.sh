@@ -12,7 +12,7 @@ set -eu
 build=$1
 seconds=$2
 shift 2
-targets=${*:-module picture store effect}
+targets=${*:-module picture store effect font}
 source=$(cd "$(dirname "$0")/.." && pwd)
 package=$build/share/mirebloom/package
 baked=$build/content/baked
@@ -39,6 +39,9 @@ seeds() {
         picture) find "$baked" \( -name '*.png' -o -name '*.jpg' \) -size -1000k ;;
         store) find "$source/builds" -name '*.json' ;;
         effect) find "$baked" -name '*.ogg' -size -300k ;;
+        # The fonts that texts use.
+        font) find /usr/share/fonts/truetype/liberation2 /usr/share/fonts/opentype/dosis /usr/share/fonts/opentype/urw-base35 \
+            -name 'LiberationSans-*.ttf' -o -name 'Dosis-*.otf' -o -name 'URWBookman-*.otf' ;;
     esac
 }
 
@@ -48,6 +51,7 @@ options() {
         module) echo "-dict=$build/fuzz/scene.dict -max_len=4194304 -len_control=0" ;;
         picture) echo "-dict=$source/fuzz/picture.dict" ;;
         store) echo "-max_len=65536" ;;
+        font) echo "-dict=$source/fuzz/font.dict -max_len=1048576" ;;
         *) echo "" ;;
     esac
 }

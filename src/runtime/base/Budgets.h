@@ -199,7 +199,7 @@ inline constexpr std::uint64_t EFFECTS_SECONDS = 40;
 /// Fonts that overlays carry, which the program registers with the system's font library. That keeps each file, and
 /// what it builds of each face, for as long as the program runs, so these bound all that it registers together; each
 /// font is judged from its own tables before the library sees it. The fonts that texts use, Liberation Sans, Dosis and
-/// URW Bookman, have one face each, of at most 2,620 glyphs that map 2,328 characters, in 0.4 MB at most.
+/// URW Bookman, have one face each, of at most 2,620 glyphs, whose maps name 4,912 characters, in 0.4 MB at most.
 ///
 /// Bytes of the font files: five such fonts.
 inline constexpr std::uint64_t FONT_BYTES = 2 * MiB;
@@ -208,7 +208,7 @@ inline constexpr std::uint64_t FONT_FACES = 16;
 /// Glyphs of all those faces: 25 times.
 inline constexpr std::uint64_t FONT_GLYPHS = 65'536;
 /// Characters that the maps of all those faces name, each of which the library puts in its sets of what a face can
-/// show: 28 times. Registering a face that maps a million takes the library a twentieth of a second.
+/// show: 13 times, since each of its maps counts. Registering a face that maps a million takes the library some 70 ms.
 inline constexpr std::uint64_t FONT_CHARACTERS = 65'536;
 
 /// The peak of the program's resident memory in its default window, whatever arrives, alone or all at once: its base,
@@ -233,8 +233,11 @@ inline constexpr std::uint64_t NETWORK_BYTES = HELD_REPLIES_BYTES + CONNECTIONS 
 inline constexpr std::uint64_t MUSIC_BYTES = UNPACKED_FILE_BYTES;
 /// A repaint past `COMPOSITED_PIXELS_A_PAINT`, composited with fewer pixels than the default window has.
 inline constexpr std::uint64_t COMPOSITING_BYTES = 4 * 1024 * 600;
+/// Registered fonts: their files, which the font library keeps, and what it builds of them, a quarter of a byte a
+/// character mapped and a few KiB a face: counted at a byte and 16 KiB.
+inline constexpr std::uint64_t FONTS_BYTES = FONT_BYTES + FONT_CHARACTERS + FONT_FACES * 16 * 1024;
 static_assert(BASE_BYTES + PIXEL_BYTES + BUILDING_BYTES + DECODING_BYTES + EFFECT_BYTES + NETWORK_BYTES + MUSIC_BYTES +
-                      COMPOSITING_BYTES <=
+                      COMPOSITING_BYTES + FONTS_BYTES <=
                   CEILING_BYTES,
               "the budgets add up to more than the program's ceiling");
 

@@ -304,7 +304,12 @@ TEST_F(Overlays, WhatCannotBeReadIsLoggedAndSkipped)
             <item type='static' medium='text' text='Still here' width='9000' height='-5' fontsize='99999' scaleY='100'/>
         </menu>)");
     addOverlay("long", "<config visibleOn='here'/>" + menu(std::string(40'001, 'w')));
-    start({{"ovr", "absent;junk;smudged;blank;torn;idle;../game;wild;long;"}});
+    // Only one menu shows at a time: each has the budget of characters to itself.
+    const std::string words = "<item type='static' medium='text' text='" + std::string(40'000, 'w') + "'/>";
+    addOverlay("wordy",
+               "<config visibleOn='there'/><menu id='a'>" + words + "</menu><menu id='b'>" + words + "</menu>");
+    addOverlay("wordier", "<config visibleOn='there'/><menu id='root'>" + words + words + "</menu>");
+    start({{"ovr", "absent;junk;smudged;blank;torn;idle;../game;wild;long;wordy;wordier;"}});
     report("here");
 
     EXPECT_THAT(debugLog, IsSupersetOf({"absent asset module failed to load.", "junk asset module failed to load.",
@@ -315,6 +320,8 @@ TEST_F(Overlays, WhatCannotBeReadIsLoggedAndSkipped)
     EXPECT_TRUE(logged("smudge.png") && logged("smudged asset module failed to load."));
     EXPECT_TRUE(logged("torn cannot be shown: torn.xml is malformed"));
     EXPECT_TRUE(logged("long cannot be shown: long.xml: a text holds more than 40,000 characters"));
+    EXPECT_TRUE(logged("wordier cannot be shown: wordier.xml: a menu shows texts of more than 64,000 characters"));
+    EXPECT_FALSE(logged("wordy cannot"));
     EXPECT_THAT(debugLog, Contains(StartsWith("Ignoring ")).Times(9));
     EXPECT_THAT(shownTexts(), ElementsAre("Still here"));
     EXPECT_EQ(placeOf("box"), (rt::Rect{0, 0, 20, 20}));

@@ -61,9 +61,31 @@ TEST_F(Registries, AFontMarkerFindsItsFontWhereverThatIsListed)
     advance(0ms);
 
     EXPECT_THAT(heard, ElementsAre("fonts "));
-    EXPECT_TRUE(logged("The asset junk.qfm is no font that can be shown: not an OpenType or TrueType font"));
+    EXPECT_THAT(errors,
+                ElementsAre("The asset junk.qfm is no font that can be shown: not an OpenType or TrueType font"));
     EXPECT_TRUE(logged("The asset no.qfm is missing."));
     EXPECT_FALSE(logged("mono.qfm"));
+}
+
+TEST_F(Registries, FontsThatPassTheBudgetsTogetherAreRefusedOneByOne)
+{
+    // Six fonts of 2.4 MB, each of them within the budgets, where five pass none.
+    const rt::Folder folder("/usr/share/fonts/truetype/liberation2");
+    test::ModuleFiles files;
+    std::string markers;
+    for (const char* face :
+         {"Sans-Regular", "Sans-Bold", "Sans-Italic", "Sans-BoldItalic", "Serif-Regular", "Serif-Bold"}) {
+        files[std::string(face) + ".qfm"] =
+            folder.read("Liberation" + std::string(face) + ".ttf", rt::budget::FONT_BYTES);
+        markers += "<asset name='" + std::string(face) + "fontdef'/>";
+    }
+    putInPackage("fonts", assetModule(files, markers));
+    load("fonts");
+    advance(0ms);
+
+    EXPECT_THAT(heard, ElementsAre("fonts "));
+    EXPECT_THAT(errors, ElementsAre("The asset Serif-Bold.qfm is no font that can be shown: with the fonts "
+                                    "registered before it, the font holds more than 2 MiB"));
 }
 
 TEST_F(Registries, ActionTextsReachTheirCallbacksUntrimmedAndInOrder)

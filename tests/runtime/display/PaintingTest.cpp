@@ -6,6 +6,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/media/PictureCache.h"
 #include "runtime/media/PixelBudget.h"
+#include "runtime/media/TextWork.h"
 #include "support/Hostile.h"
 #include "support/ModuleFiles.h"
 #include "support/RuntimeHarness.h"
@@ -390,6 +391,33 @@ TEST_F(Painting, ALongTextInManyScriptsWrapsAndPaintsInTimeLinearInItsLength)
     EXPECT_NEAR(height, 4 * quarterHeight, quarterHeight / 10);
     EXPECT_LT(time, 8 * quarterTime + std::chrono::milliseconds(100));
     EXPECT_LT(time, std::chrono::seconds(1));
+}
+
+TEST_F(Painting, ATextWhoseLettersWouldCostTooMuchToPaintShowsWithoutThemAndSaysSo)
+{
+    // Accents stacked on one letter, so that all of them paint whatever the box: one more than the budget allows at the
+    // window's density of 1.
+    const rt::TextFormat large{.size = 1000, .color = {0xFFFFFF}, .outline = {0xFF0000}, .outlineWidth = 100};
+    const std::uint64_t letter = rt::paintingWork(std::vector<rt::TextRun>{{"a", large}}, {1, 1});
+    std::string accents = "a";
+    for (std::uint64_t count = 0; count < rt::budget::TEXT_PAINTING_WORK / letter; ++count)
+        accents += "\u0301";
+    const auto field = rt::stage().add<rt::TextField>(large, rt::Rect{0, 0, 1024, 600});
+    field->setBoxStyle({.fill = {{0, rt::Color{0x0000FF}}}});
+    const auto lit = [] { return std::ranges::count_if(pixels(), [](std::uint32_t at) { return at != 0xFF0000FF; }); };
+
+    field->setText(accents);
+    EXPECT_EQ(lit(), 0) << "the box shows, and no letter";
+    field->setVerticalAlign(rt::VerticalAlign::Middle);
+    EXPECT_EQ(lit(), 0) << "drawn again";
+    ASSERT_THAT(errors, testing::SizeIs(1)) << "said once";
+    EXPECT_THAT(errors.front(), testing::StartsWith("the text \"a\u0301\u0301"));
+    EXPECT_THAT(errors.front(),
+                testing::EndsWith("takes more than 256,000,000 pixels of painting, and shows without its letters"));
+
+    field->setText(accents.substr(0, accents.size() - std::string("\u0301").size()));
+    EXPECT_GT(lit(), 1024 * 600 / 10) << "a text within the budget shows whole";
+    EXPECT_THAT(errors, testing::SizeIs(1));
 }
 
 } // namespace

@@ -268,6 +268,11 @@ TEST_F(Module, ABadSceneFailsWithTheReason)
         {chain("<text text='a'/>", 11, 0), "symbol s11 unfolds to more than 1,500 texts"},
         {chain("<text text='" + std::string(300, 'w') + "'/>", 8, 0),
          "symbol s8 unfolds to texts of more than 64,000 characters"},
+        // Symbols that each unfold to less, but whose texts, and texts set, the module holds together.
+        {"<symbol name='main'><text text='" + std::string(40'000, 'w') + "'/></symbol><symbol name='c'><text " +
+             "name='t' text='c'/></symbol><symbol name='b'><clip symbol='c'><set name='t' text='" +
+             std::string(30'000, 'w') + "'/></clip></symbol>",
+         "its texts hold more than 64,000 characters"},
     };
     for (const auto& [scene, reason] : cases)
         EXPECT_THAT(loadScene(scene), HasSubstr(reason));

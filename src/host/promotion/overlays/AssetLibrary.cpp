@@ -103,7 +103,7 @@ void AssetLibrary::registerFont(const std::string& name) const
     try {
         rt::graphics().registerFont(*bytes);
     } catch (const std::runtime_error& error) {
-        textDebug("The asset " + name + " is no font that can be shown: " + error.what());
+        rt::reportError("The asset " + name + " is no font that can be shown: " + error.what());
     }
 }
 
