@@ -112,6 +112,10 @@ inline constexpr std::uint64_t TEXTS_CHARACTERS = 64'000;
 /// welcome, takes 13 million in the largest window of `WINDOW_PIXELS`: nineteen times. A text past it shows without
 /// its letters, and a line says so.
 inline constexpr std::uint64_t TEXT_PAINTING_WORK = 256'000'000;
+/// What painting the letters of all the texts that one symbol unfolds into, or that one menu of an overlay shows, may
+/// cost, counted in the same way at the design's density, since they are judged before they are shown: half a second
+/// or so. The game's dearest symbol, the medals screen, takes 59 million: over eight times.
+inline constexpr std::uint64_t TEXTS_PAINTING_WORK = 512'000'000;
 
 /// Actions of an overlay that set each other off: how deep, and how many in all, before the chain is cut off. A real
 /// menu's button sets off two or three.

@@ -2,6 +2,7 @@
 
 #include "runtime/base/Budgets.h"
 #include "runtime/base/Text.h"
+#include "runtime/media/TextWork.h"
 #include "runtime/modules/SceneReader.h"
 
 #include <algorithm>
@@ -31,9 +32,19 @@ std::vector<std::string> namesEndingIn(const Archive& archive, std::initializer_
     return names;
 }
 
+/// Texts are judged before they are shown, when the window's density is not known.
+constexpr Point DESIGN_DENSITY{1, 1};
+
+/// Work past the budget counts as just past it, so that sums of a few such stay far from overflowing.
+std::uint64_t capped(std::uint64_t work)
+{
+    return std::min(work, budget::TEXTS_PAINTING_WORK + 1);
+}
+
 /// Refuses symbols that could never be built, or that would cost more than a budget once built: those that contain
-/// themselves, or unfold into too many display objects, sways, texts or characters of text. All frames count, and so
-/// does every clip inside a clip, each time that it is placed, so that no frame that a symbol may show passes a budget.
+/// themselves, or unfold into too many display objects, sways, texts or characters of text, or texts too dear to paint.
+/// All frames count, and so does every clip inside a clip, each time that it is placed, so that no frame that a symbol
+/// may show passes a budget.
 class SymbolChecker
 {
 public:
@@ -45,6 +56,9 @@ public:
         std::uint64_t characters = 0;
         /// 1 for a symbol without clips, 0 for a child that is no clip.
         std::uint64_t depth = 0;
+        /// What painting the letters of its texts costs at the design's density, and one of its dearest letter.
+        std::uint64_t painting = 0;
+        std::uint64_t dearestLetter = 0;
     };
 
     Extent check(const Symbol& symbol, std::uint64_t around = 0)
@@ -61,8 +75,13 @@ public:
         Extent extent{.depth = 1};
         for (const ChildPlan& child : symbol.children) {
             const Extent inner = ofChild(child, around);
-            extent = {extent.objects + inner.objects, extent.sways + inner.sways, extent.texts + inner.texts,
-                      extent.characters + inner.characters, std::max(extent.depth, inner.depth + 1)};
+            extent = {extent.objects + inner.objects,
+                      extent.sways + inner.sways,
+                      extent.texts + inner.texts,
+                      extent.characters + inner.characters,
+                      std::max(extent.depth, inner.depth + 1),
+                      extent.painting + inner.painting,
+                      std::max(extent.dearestLetter, inner.dearestLetter)};
             // Checked at every step, so that the sums stay far from overflowing.
             if (extent.depth > budget::NESTING)
                 budget::overBudget(nameOf(symbol), "nests clips", budget::NESTING, "deep");
@@ -74,6 +93,9 @@ public:
                 budget::overBudget(nameOf(symbol), "unfolds to", budget::TEXT_FIELDS, "texts");
             if (extent.characters > budget::TEXTS_CHARACTERS)
                 budget::overBudget(nameOf(symbol), "unfolds to texts of", budget::TEXTS_CHARACTERS, "characters");
+            if (extent.painting > budget::TEXTS_PAINTING_WORK)
+                budget::overBudget(nameOf(symbol), "unfolds to texts that take", budget::TEXTS_PAINTING_WORK,
+                                   "pixels of painting");
         }
         known->second = extent;
         return extent;
@@ -86,12 +108,18 @@ private:
         if (const auto* clip = std::get_if<ChildPlan::OfClip>(&child.content)) {
             extent = check(*clip->symbol, around + 1);
             // A text that an instance sets takes the place of one of the symbol's own. Both count, which errs on the
-            // side of the budget.
-            for (const Override& override : clip->overrides)
-                extent.characters += override.text ? characterCount(*override.text) : 0;
+            // side of the budget, and the one set is painted as the symbol's dearest letters would be.
+            for (const Override& override : clip->overrides) {
+                const std::uint64_t characters = override.text ? characterCount(*override.text) : 0;
+                extent.characters += characters;
+                extent.painting += capped(characters * extent.dearestLetter);
+            }
         } else if (const auto* text = std::get_if<ChildPlan::OfText>(&child.content)) {
+            const TextRun run{text->text, text->format};
             extent.texts = 1;
             extent.characters = characterCount(text->text);
+            extent.painting = capped(paintingWork({&run, 1}, DESIGN_DENSITY));
+            extent.dearestLetter = capped(paintingWork(std::vector<TextRun>{{"a", text->format}}, DESIGN_DENSITY));
         }
         extent.sways += child.sways.size();
         return extent;

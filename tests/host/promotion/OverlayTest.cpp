@@ -309,7 +309,9 @@ TEST_F(Overlays, WhatCannotBeReadIsLoggedAndSkipped)
     addOverlay("wordy",
                "<config visibleOn='there'/><menu id='a'>" + words + "</menu><menu id='b'>" + words + "</menu>");
     addOverlay("wordier", "<config visibleOn='there'/><menu id='root'>" + words + words + "</menu>");
-    start({{"ovr", "absent;junk;smudged;blank;torn;idle;../game;wild;long;wordy;wordier;"}});
+    addOverlay("large", "<config visibleOn='there'/><menu id='root'><item type='static' medium='text' text='" +
+                            std::string(2100, 'w') + "' fontsize='500'/></menu>");
+    start({{"ovr", "absent;junk;smudged;blank;torn;idle;../game;wild;long;wordy;wordier;large;"}});
     report("here");
 
     EXPECT_THAT(debugLog, IsSupersetOf({"absent asset module failed to load.", "junk asset module failed to load.",
@@ -322,6 +324,8 @@ TEST_F(Overlays, WhatCannotBeReadIsLoggedAndSkipped)
     EXPECT_TRUE(logged("long cannot be shown: long.xml: a text holds more than 40,000 characters"));
     EXPECT_TRUE(logged("wordier cannot be shown: wordier.xml: a menu shows texts of more than 64,000 characters"));
     EXPECT_FALSE(logged("wordy cannot"));
+    EXPECT_TRUE(logged("large cannot be shown: large.xml: a menu shows texts that take more than 512,000,000 pixels of "
+                       "painting"));
     EXPECT_THAT(debugLog, Contains(StartsWith("Ignoring ")).Times(9));
     EXPECT_THAT(shownTexts(), ElementsAre("Still here"));
     EXPECT_EQ(placeOf("box"), (rt::Rect{0, 0, 20, 20}));

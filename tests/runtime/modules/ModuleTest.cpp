@@ -268,6 +268,13 @@ TEST_F(Module, ABadSceneFailsWithTheReason)
         {chain("<text text='a'/>", 11, 0), "symbol s11 unfolds to more than 1,500 texts"},
         {chain("<text text='" + std::string(300, 'w') + "'/>", 8, 0),
          "symbol s8 unfolds to texts of more than 64,000 characters"},
+        // Outlined letters are dear to paint, whether a symbol's own or set in an instance of one.
+        {chain("<text size='20' outlineWidth='2' text='" + std::string(100, 'w') + "'/>", 5, 0),
+         "symbol s5 unfolds to texts that take more than 512,000,000 pixels of painting"},
+        {"<symbol name='main'/><symbol name='c'><text name='t' outlineWidth='2' text='c'/></symbol><symbol name='b'>"
+         "<clip symbol='c'><set name='t' text='" +
+             std::string(2000, 'w') + "'/></clip></symbol>",
+         "symbol b unfolds to texts that take more than"},
         // Symbols that each unfold to less, but whose texts, and texts set, the module holds together.
         {"<symbol name='main'><text text='" + std::string(40'000, 'w') + "'/></symbol><symbol name='c'><text " +
              "name='t' text='c'/></symbol><symbol name='b'><clip symbol='c'><set name='t' text='" +

@@ -10,7 +10,6 @@ namespace host {
 namespace {
 
 constexpr double MAX_SCALE = 100;
-constexpr double MAX_FONT_SIZE = 500;
 
 } // namespace
 
@@ -22,7 +21,10 @@ MenuItemBase::MenuItemBase(pugi::xml_node item) : myData(item)
 
 MenuItemBase::Values MenuItemBase::getDefaultValues()
 {
-    return {.action = "undefined", .text = "default text", .alpha = 1, .format = {.font = "Cooper Black", .size = 10}};
+    return {.action = "undefined",
+            .text = "default text",
+            .alpha = 1,
+            .format = {.font = "Cooper Black", .size = FONT_SIZE}};
 }
 
 void MenuItemBase::pullValuesFromNode()

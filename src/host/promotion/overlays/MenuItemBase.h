@@ -17,6 +17,10 @@ public:
 
     const pugi::xml_node myData;
 
+    /// The size of an item's letters, and what it may be at most.
+    static constexpr double FONT_SIZE = 10;
+    static constexpr double MAX_FONT_SIZE = 500;
+
 protected:
     /// With `over`, each filter's `rollover` element has its say.
     void applyFilters(bool over);

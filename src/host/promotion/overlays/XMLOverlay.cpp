@@ -3,6 +3,7 @@
 #include "host/core/WrapperSlots.h"
 #include "host/promotion/overlays/AssetLibrary.h"
 #include "host/promotion/overlays/Attributes.h"
+#include "host/promotion/overlays/MenuItemBase.h"
 #include "host/services/DeviceSharedObject.h"
 #include "host/ui/Screen.h"
 #include "runtime/base/Budgets.h"
@@ -10,6 +11,7 @@
 #include "runtime/data/Xml.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
+#include "runtime/media/TextWork.h"
 
 #include <algorithm>
 
@@ -37,8 +39,10 @@ void checkMenus(pugi::xml_node description, const std::string& name)
     for (const pugi::xml_node menu : description.children("menu")) {
         std::uint64_t items = 0;
         std::uint64_t characters = 0;
+        std::uint64_t painting = 0;
         for (const pugi::xml_node item : menu.children("item")) {
-            const std::uint64_t length = rt::characterCount(item.attribute("text").value());
+            const std::string_view text = item.attribute("text").value();
+            const std::uint64_t length = rt::characterCount(text);
             if (length > TEXT_CHARACTERS)
                 overBudget(name + ": a text", "holds", TEXT_CHARACTERS, "characters");
             characters += length;
@@ -46,6 +50,14 @@ void checkMenus(pugi::xml_node description, const std::string& name)
                 overBudget(name + ": a menu", "holds", MENU_ITEMS, "items");
             if (characters > TEXTS_CHARACTERS)
                 overBudget(name + ": a menu", "shows texts of", TEXTS_CHARACTERS, "characters");
+            // Items have no outlines, and the size of their letters is bounded, so that this stays far from
+            // overflowing. A size too large, which the item ignores, counts at the most that it may be.
+            const double size = rt::parseNumber(item.attribute("fontsize").value()).value_or(MenuItemBase::FONT_SIZE);
+            const double shown = size >= 1 ? std::min(size, MenuItemBase::MAX_FONT_SIZE) : MenuItemBase::FONT_SIZE;
+            const rt::TextRun run{std::string(text), {.size = shown}};
+            painting += rt::paintingWork({&run, 1}, {1, 1});
+            if (painting > TEXTS_PAINTING_WORK)
+                overBudget(name + ": a menu", "shows texts that take", TEXTS_PAINTING_WORK, "pixels of painting");
         }
     }
 }
