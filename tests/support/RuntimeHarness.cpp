@@ -156,6 +156,11 @@ void RuntimeHarness::advanceFrames(int count)
     }
 }
 
+void RuntimeHarness::spendProcessor(rt::Milliseconds time)
+{
+    machine_->clock.spendProcessor(time);
+}
+
 void RuntimeHarness::waitUntil(const std::function<bool()>& done)
 {
     // The server's threads change things without an event, so the loop also wakes by itself.

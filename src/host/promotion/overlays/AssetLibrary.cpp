@@ -34,9 +34,9 @@ void AssetLibrary::loadAssetModule(std::string filePath, rt::Action onSuccess, r
         library.startRequest();
 }
 
-bool AssetLibrary::loadPackagedCopy(std::string_view filePath, const std::string& reason, rt::Action onSuccess)
+bool AssetLibrary::loadPackagedCopy(std::string_view address, const std::string& reason, rt::Action onSuccess)
 {
-    const std::optional<std::string> copy = FileStorage::packagedCopyOf(FileStorage::getFilePath(filePath));
+    const std::optional<std::string> copy = FileStorage::packagedCopyOf(address);
     if (!copy)
         return false;
     ContentLoader::reportFallBack(*copy, reason);
