@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/base/Budgets.h"
 #include "runtime/base/Singleton.h"
 #include "runtime/display/Node.h"
 #include "runtime/events/Callback.h"
@@ -16,20 +17,19 @@ namespace host {
 /// advert that takes too much of the processor, content whose reading and first showing take more than
 /// `FIRST_SHOWING` of the main thread's processor time, or that keeps it busier than `BUSY_SHARE` of a core for
 /// `BUSY_WINDOW` while it shows and nobody touches the program, is given up: its owner sets the download aside and
-/// shows the packaged copy (docs/performance.md).
+/// shows the packaged copy (docs/performance.md). The figures are many times what real content takes (`Budgets.h`),
+/// so that a slow machine never gives it up.
 ///
-/// The figures are many times what the program's own content takes: the picker shows in 0.3 s, the game's first level
-/// in 0.4 s, and every screen at rest takes a few per cent of a core. So a slow machine never gives up real content.
-///
-/// Time is charged to what shows. While several pieces show at once, a busy main thread is charged to the one that came
+/// Processor time, not time on the clock, is what the main thread spends, and a loaded machine does not inflate it.
+/// It is charged to what shows. While several pieces show at once, a busy main thread is charged to the one that came
 /// last, since each change of what shows begins the count again: the others have shown calmly without it, or have not
 /// shown long enough to tell.
 class ContentGuard : public rt::Singleton<ContentGuard>
 {
 public:
-    static constexpr rt::Milliseconds FIRST_SHOWING{5000};
-    static constexpr rt::Milliseconds BUSY_WINDOW{20'000};
-    static constexpr double BUSY_SHARE = 0.5;
+    static constexpr rt::Milliseconds FIRST_SHOWING{rt::budget::FIRST_SHOWING_MILLISECONDS};
+    static constexpr rt::Milliseconds BUSY_WINDOW = std::chrono::seconds(rt::budget::BUSY_SECONDS);
+    static constexpr double BUSY_SHARE = rt::budget::BUSY_PERCENT / 100.0;
     /// How often it looks; it wakes the program only while it watches something.
     static constexpr rt::Milliseconds PERIOD{1000};
 

@@ -112,6 +112,17 @@ inline constexpr std::uint64_t TEXTS_CHARACTERS = 64'000;
 inline constexpr std::uint64_t ACTION_DEPTH = 16;
 inline constexpr std::uint64_t ACTIONS_SET_OFF = 1000;
 
+/// The last guard, for what no budget names: content from outside the package, a module or an overlay, whose reading
+/// and first showing take more than this of the main thread's processor time is given up, and the packaged copy shows
+/// in its place. The packaged picker takes 0.2 s, and the dearest downloaded pickers that the budgets let through
+/// 0.8 s: six times.
+inline constexpr std::uint64_t FIRST_SHOWING_MILLISECONDS = 5000;
+/// So is content that keeps the main thread busier than this share of a core for so long, while it shows and nobody
+/// touches the program. Every real screen at rest takes 1 or 2 %, and the dearest pickers that the budgets let through
+/// no more: twenty-five times.
+inline constexpr std::uint64_t BUSY_PERCENT = 50;
+inline constexpr std::uint64_t BUSY_SECONDS = 20;
+
 /// Values of one JSON text. The game's store holds about 2,000: fifty times. Each costs some hundred bytes.
 inline constexpr std::uint64_t JSON_VALUES = 100'000;
 /// Levels of one JSON text, whose values are copied, compared and destroyed by recursion. The game's store and the

@@ -1,5 +1,6 @@
 #include "MultiTest.h"
 #include "host/core/ContentGuard.h"
+#include "host/ui/HostScene.h"
 #include "runtime/modules/Archive.h"
 #include "support/SlowPainting.h"
 
@@ -78,6 +79,36 @@ TEST_F(Guard, RealContentOnASlowMachineIsNeverSetAsideNorChargedWithWhatShowsOve
     }
     EXPECT_THAT(errors, IsEmpty());
     EXPECT_TRUE(storage().exists("combopicker.qfm"));
+}
+
+TEST_F(Guard, WhileSeveralShowABusyProgramGivesUpTheLastToComeFirst)
+{
+    rt::Folder(dataHome() / build.id / "storage")
+        .write("newsletterSignUp-l.qfm", readFromPackage("newsletterSignUp-l.qfm"));
+    startWith(readFromPackage("combopicker.qfm"));
+    advance(ContentGuard::PERIOD * 3);
+    host::HostScene scene("newsletterSignUp", [](rt::Container&) {});
+    advance(0ms);
+    scene.show();
+    const auto busy = [&](rt::Milliseconds length) {
+        for (rt::Milliseconds time{0}; time < length; time += 1s) {
+            spendProcessor(900ms);
+            advance(1s);
+        }
+    };
+
+    busy(ContentGuard::BUSY_WINDOW + ContentGuard::PERIOD * 3);
+    // A scene's owner has begun to use it, so it shows on.
+    EXPECT_TRUE(scene.shown() && scene.loaded());
+    EXPECT_THAT(take(errors),
+                ElementsAre(AllOf(StartsWith("storage:newsletterSignUp-l.qfm kept the main thread 90 % busy for 20 s"),
+                                  EndsWith("newsletterSignUp-l.qfm.too-slow, and the packaged copy shows from the "
+                                           "next start"))));
+    EXPECT_FALSE(storage().exists("newsletterSignUp-l.qfm"));
+
+    busy(ContentGuard::BUSY_WINDOW + ContentGuard::PERIOD * 2);
+    EXPECT_THAT(errors, ElementsAre(StartsWith("Using the packaged combopicker.qfm in place of its download: "
+                                               "storage:combopicker.qfm kept the main thread 90 % busy for 20 s")));
 }
 
 } // namespace
