@@ -2,13 +2,17 @@
 
 #include "runtime/base/Budgets.h"
 #include "runtime/base/Singleton.h"
-#include "runtime/display/Node.h"
 #include "runtime/events/Callback.h"
 #include "runtime/time/Timer.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace rt {
+class Node;
+}
 
 namespace host {
 

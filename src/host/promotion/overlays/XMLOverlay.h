@@ -29,7 +29,7 @@ private:
     static constexpr char USE_DEFAULT[] = "useDefault";
 
     void assetsReady();
-    /// Throws `std::runtime_error` when the description cannot be read, or would cost more than its budgets.
+    /// Reads the description and builds the menus from it. Throws like `readDescription`.
     void build();
     /// Drops what shows of the download at `address`, and loads the packaged copy in its place.
     void giveUp(const std::string& address, const std::string& reason);
