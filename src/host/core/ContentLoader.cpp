@@ -48,7 +48,8 @@ void ContentLoader::reportFallBack(const std::string& copy, const std::string& r
 void ContentLoader::tooDear(const std::string& address, const std::string& cost)
 {
     const std::string reason = cost + "; " + FileStorage::setAside(address);
-    if (whenTooDear_ == WhenTooDear::PackagedNow && fallBack(reason))
+    // One that is hidden now may have been put aside for something else, which a new load would disturb.
+    if (whenTooDear_ == WhenTooDear::PackagedNow && ContentGuard::shows(*this) && fallBack(reason))
         return;
     watch_.reset();
     const std::string line = reason + (packagedCopy_ ? ", and the packaged copy shows from the next start" : "");

@@ -14,7 +14,7 @@ public:
     enum class WhenTooDear {
         /// Nothing: the owner shows what it makes of the module, and watches that.
         Unwatched,
-        /// It is set aside, and the packaged copy is loaded in its place at once.
+        /// It is set aside, and the packaged copy is loaded in its place at once if it shows; otherwise as below.
         PackagedNow,
         /// It is set aside, and the packaged copy shows from the next start: one whose code has begun to run, or that
         /// its owner has begun to use, is not swapped under it.
