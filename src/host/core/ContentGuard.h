@@ -80,8 +80,13 @@ public:
     {
         const rt::Milliseconds before = processor();
         step();
+        charge(processor() - before);
+    }
+    /// Counts a step that was measured elsewhere.
+    void charge(rt::Milliseconds time)
+    {
         if (!counting_)
-            counted_ += processor() - before;
+            counted_ += time;
     }
     /// The content is being put on the screen.
     void showing();

@@ -40,6 +40,9 @@ public:
     /// False when the module was no download, or the package has no copy of it.
     static bool loadPackagedCopy(std::string_view address, const std::string& reason, rt::Action onSuccess);
     static Asset getInstance(std::string_view name);
+    /// The main thread's processor time that registering the assets of the module just loaded took, its fonts above
+    /// all: a part of its reading, for the success callback.
+    static rt::Milliseconds registeringTime();
 
 private:
     struct Source
@@ -58,6 +61,7 @@ private:
     std::map<std::string, Source, std::less<>> assets_;
     std::shared_ptr<ContentLoader> loader_;
     rt::Subscriptions loaderEvents_;
+    rt::Milliseconds registering_{0};
 };
 
 } // namespace host

@@ -86,6 +86,7 @@ void XMLOverlay::assetsReady()
             });
         // Other modules are read at the same time, and the game starts: only this one's own steps count.
         watch_->countSteps();
+        watch_->charge(AssetLibrary::registeringTime());
     }
     std::optional<std::string> failure;
     const auto readAndBuild = [&] { failure = failureOf([this] { build(); }); };
