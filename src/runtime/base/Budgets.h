@@ -63,7 +63,8 @@ inline constexpr std::uint64_t ARCHIVE_FILES = 10'000;
 
 /// XML of one module, or one list or overlay, in all its documents. The game's scenes take 154 KB: over twenty times.
 inline constexpr std::uint64_t XML_BYTES = 4 * MiB;
-/// Elements, texts and other nodes of that XML. The game's have 3,320: thirty times. Each costs some hundred bytes.
+/// Elements, texts, other nodes and attributes of that XML, for each of which the parser keeps some 65 bytes. The
+/// game's have 3,324 nodes and 8,690 attributes: over eight times.
 inline constexpr std::uint64_t XML_NODES = 100'000;
 /// Frames of all symbols of a module, counting those that a number skips. The game has 224: forty times.
 inline constexpr std::uint64_t FRAMES = 10'000;
@@ -207,10 +208,10 @@ inline constexpr std::uint64_t CEILING_BYTES = 256 * MiB;
 /// The program and its libraries, with its own content but for what that shares with the kinds below. The game's build
 /// peaks at 70 MiB, of which 16.5 are the kept pixels of its screens.
 inline constexpr std::uint64_t BASE_BYTES = 56 * MiB;
-/// Reading and building a module: its XML, with the parser's nodes, some 10 MiB at most; and what its symbols unfold
-/// into, at what each display object, text field and character of text costs.
+/// Reading and building a module: its XML, which the parser copies, with the parser's nodes and attributes; and what
+/// its symbols unfold into, at what each display object, text field and character of text costs.
 inline constexpr std::uint64_t BUILDING_BYTES =
-    10 * MiB + DISPLAY_OBJECTS * 800 + TEXT_FIELDS * 4096 + TEXTS_CHARACTERS * 100;
+    XML_BYTES + XML_NODES * 65 + DISPLAY_OBJECTS * 800 + TEXT_FIELDS * 4096 + TEXTS_CHARACTERS * 100;
 /// Decoding one picture: its file, and a JPEG's coefficients with its pixels, or a grey PNG's pixels as they are
 /// converted to colour at 5 bytes a pixel.
 inline constexpr std::uint64_t DECODING_BYTES =

@@ -39,6 +39,9 @@ LocalStore::LocalStore(Folder folder, std::string_view name) : folder_(std::move
         if (std::error_code ignored; fs::exists(file, ignored))
             read();
     } catch (const std::runtime_error& error) {
+        values_.clear();
+        costs_.clear();
+        total_ = {};
         reportError("The store " + file.string() + " is unreadable (" + error.what() + ") and begins afresh; " +
                     folder_.setAside(fileName_));
     }
@@ -50,6 +53,12 @@ void LocalStore::read()
     if (!stored.as<Value::Object>())
         throw std::runtime_error("not a JSON object");
     values_ = *stored.as<Value::Object>();
+    for (const auto& [key, value] : values_) {
+        const Cost cost = costOf(key, value);
+        costs_.emplace(key, cost);
+        total_.values += cost.values;
+        total_.bytes += cost.bytes;
+    }
 }
 
 const Value& LocalStore::get(std::string_view key) const
@@ -59,19 +68,69 @@ const Value& LocalStore::get(std::string_view key) const
     return found == values_.end() ? none : found->second;
 }
 
-void LocalStore::set(std::string_view key, Value value)
+bool LocalStore::set(std::string_view key, Value value)
 {
-    const auto [entry, added] = values_.try_emplace(std::string(key));
-    if (!added && entry->second == value)
+    try {
+        setAll({{std::string(key), std::move(value)}});
+        return true;
+    } catch (const std::runtime_error& error) {
+        reportError("A change to a store is refused, and the store stays as it was: " + std::string(error.what()));
+        return false;
+    }
+}
+
+void LocalStore::setAll(Value::Object changes)
+{
+    std::erase_if(changes, [this](const auto& change) { return get(change.first) == change.second; });
+    // Judged by what the file would cost to read back, from each member's cost, so that a change costs in proportion
+    // to its own size rather than to the store's.
+    std::vector<Cost> costs;
+    Cost total = total_;
+    for (const auto& [key, value] : changes) {
+        costs.push_back(costOf(key, value));
+        if (const auto old = costs_.find(key); old != costs_.end()) {
+            total.values -= old->second.values;
+            total.bytes -= old->second.bytes;
+        }
+        total.values += costs.back().values;
+        total.bytes += costs.back().bytes;
+    }
+    const std::string what = fileName_ + " with that change";
+    // The object that holds the members is a value of its own, and begins with a brace of its own.
+    JsonCost{.values = 1 + total.values}.check(what);
+    if (1 + total.bytes > budget::STORE_BYTES)
+        budget::overBudget(what, "holds", budget::STORE_BYTES, "bytes");
+
+    if (changes.empty())
         return;
-    entry->second = std::move(value);
+    auto cost = costs.begin();
+    for (auto& [key, value] : changes) {
+        costs_.insert_or_assign(key, *cost++);
+        values_.insert_or_assign(key, std::move(value));
+    }
+    total_ = total;
     changed();
 }
 
 void LocalStore::remove(std::string_view key)
 {
-    if (values_.erase(std::string(key)) > 0)
-        changed();
+    const auto found = costs_.find(key);
+    if (found == costs_.end())
+        return;
+    total_.values -= found->second.values;
+    total_.bytes -= found->second.bytes;
+    costs_.erase(found);
+    values_.erase(values_.find(key));
+    changed();
+}
+
+LocalStore::Cost LocalStore::costOf(std::string_view key, const Value& value) const
+{
+    const JsonCost cost = rt::costOf(value);
+    // One level inside the store's object, which is a value too.
+    JsonCost{.values = cost.values + 1, .nesting = cost.nesting + 1}.check(fileName_ + " with that change");
+    // Its name, a colon, its value, and the comma or brace that follows it.
+    return {.values = cost.values, .bytes = toJson(Value(key)).size() + 1 + toJson(value).size() + 1};
 }
 
 void LocalStore::changed()
@@ -87,7 +146,8 @@ bool LocalStore::flush()
     if (!unsaved_)
         return true;
     try {
-        // One that could not be read back would be set aside at the next start, and its values lost with it.
+        // Changes never take the file past its budget, but a file that was read may be written longer than it was,
+        // with its numbers in full; one that could not be read back would be set aside at the next start.
         const std::string text = toJson(values_);
         if (text.size() > budget::STORE_BYTES)
             budget::overBudget(fileName_, "would hold", budget::STORE_BYTES, "bytes");
