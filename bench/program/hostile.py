@@ -41,6 +41,10 @@ class Case:
     updates: tuple = ()
     adverts: int = 0
     endless_headers: bool = False
+    # What the device-wide store's service answers.
+    device_store: bytes = b""
+    # Whether the program is started once more, to see whether it can read the stores that it wrote.
+    restart: bool = False
     # What the program prints once it shows its first screen, after which it is given some seconds more.
     ready: str = r"loading:ads/|Using the packaged"
     settle_seconds: float = 3
@@ -51,6 +55,7 @@ def build_descriptor(server, texts):
     settings = "".join(
         f'<setting name="{name}">{server}</setting>' for name in ("gameDataUrl", "advertSelectorUrl")
     )
+    settings += f'<setting name="deviceStoreUrl">{server}dso/</setting>'
     return (
         '<application xmlns="urn:mirebloom:application:1"><id>com.quillfengames.mirebloomfree</id>'
         "<versionNumber>1.0.0</versionNumber><initialWindow><renderMode>cpu</renderMode>"
@@ -81,6 +86,15 @@ def cases(package):
         "update-list-of-large-files": lambda: Case(build="served", updates=listed),
         "advert-list-of-large-pictures": lambda: Case(build="served", adverts=50),
         "reply-of-endless-headers": lambda: Case(build="served", endless_headers=True),
+        "store-of-50000-empty-objects": lambda: Case(
+            build="player", stores={made.GAME_STORE: b"{" + made.empty_objects(50_000) + b"}"},
+            ready="Game state is:main_menu"),
+        "reply-of-50000-empty-objects": lambda: Case(
+            build="served", device_store=made.device_store_reply(made.empty_objects(50_000))),
+        # Readable alone, as the store is, but not together with it.
+        "reply-to-a-store-of-100000-numbers": lambda: Case(
+            build="served", stores={made.DEVICE_STORE: b'{"numbers":' + made.numbers(40_000) + b"}"},
+            device_store=made.device_store_reply(b'"more":' + made.numbers(60_000)), restart=True),
         "everything-at-once": lambda: Case(
             build="served", updates=listed, adverts=50,
             storage={made.PICKER: made.module_with(picker, made.everything(picker)),
@@ -102,6 +116,10 @@ class Server:
                 pass
 
             def do_GET(self):
+                server.answer(self)
+
+            def do_POST(self):
+                self.rfile.read(int(self.headers.get("Content-Length", 0)))
                 server.answer(self)
 
         self.case = Case()
@@ -130,6 +148,8 @@ class Server:
                 self.send(request, self.files.get(path.rsplit("/", 1)[1], b""))
             elif path == "/selector/ads/":
                 self.send(request, made.advert_list(self.address, self.case.adverts) if self.case.adverts else b"")
+            elif path == "/dso/":
+                self.send(request, self.case.device_store)
             elif path.startswith("/adverts/"):
                 self.send(request, self.pictures.get(path.rsplit("/", 1)[1], b""))
             else:
@@ -227,6 +247,9 @@ def run(desktop, program, server, name, case, cap):
     print(f"hostile-{name}-rest-cpu-percent", f"{resting:.1f}", flush=True)
     if said := refusals(desktop.output()):
         print("#", said, flush=True)
+    if case.restart:
+        measure(desktop, program, build, case, cap)
+        print(f"hostile-{name}-stores-set-aside", desktop.output().count("is unreadable"), flush=True)
 
 
 def main():

@@ -40,7 +40,6 @@ LocalStore::LocalStore(Folder folder, std::string_view name) : folder_(std::move
             read();
     } catch (const std::runtime_error& error) {
         values_.clear();
-        costs_.clear();
         total_ = {};
         reportError("The store " + file.string() + " is unreadable (" + error.what() + ") and begins afresh; " +
                     folder_.setAside(fileName_));
@@ -49,16 +48,12 @@ LocalStore::LocalStore(Folder folder, std::string_view name) : folder_(std::move
 
 void LocalStore::read()
 {
-    const Value stored = parseJson(folder_.read(fileName_, budget::STORE_BYTES));
-    if (!stored.as<Value::Object>())
+    std::optional<Value::Object> stored = parseJson(folder_.read(fileName_, budget::STORE_BYTES)).take<Value::Object>();
+    if (!stored)
         throw std::runtime_error("not a JSON object");
-    values_ = *stored.as<Value::Object>();
-    for (const auto& [key, value] : values_) {
-        const Cost cost = costOf(key, value);
-        costs_.emplace(key, cost);
-        total_.values += cost.values;
-        total_.bytes += cost.bytes;
-    }
+    values_ = std::move(*stored);
+    for (const auto& [key, value] : values_)
+        total_ += costOf(key, value);
 }
 
 const Value& LocalStore::get(std::string_view key) const
@@ -82,18 +77,15 @@ bool LocalStore::set(std::string_view key, Value value)
 void LocalStore::setAll(Value::Object changes)
 {
     std::erase_if(changes, [this](const auto& change) { return get(change.first) == change.second; });
-    // Judged by what the file would cost to read back, from each member's cost, so that a change costs in proportion
-    // to its own size rather than to the store's.
-    std::vector<Cost> costs;
+    if (changes.empty())
+        return;
+    // Judged by what the file would cost to read back, from what each member that changes costs before and after, so
+    // that a change costs in proportion to its own size rather than to the store's.
     Cost total = total_;
     for (const auto& [key, value] : changes) {
-        costs.push_back(costOf(key, value));
-        if (const auto old = costs_.find(key); old != costs_.end()) {
-            total.values -= old->second.values;
-            total.bytes -= old->second.bytes;
-        }
-        total.values += costs.back().values;
-        total.bytes += costs.back().bytes;
+        if (const auto old = values_.find(key); old != values_.end())
+            total -= costOf(key, old->second);
+        total += costOf(key, value);
     }
     const std::string what = fileName_ + " with that change";
     // The object that holds the members is a value of its own, and begins with a brace of its own.
@@ -101,26 +93,19 @@ void LocalStore::setAll(Value::Object changes)
     if (1 + total.bytes > budget::STORE_BYTES)
         budget::overBudget(what, "holds", budget::STORE_BYTES, "bytes");
 
-    if (changes.empty())
-        return;
-    auto cost = costs.begin();
-    for (auto& [key, value] : changes) {
-        costs_.insert_or_assign(key, *cost++);
+    for (auto& [key, value] : changes)
         values_.insert_or_assign(key, std::move(value));
-    }
     total_ = total;
     changed();
 }
 
 void LocalStore::remove(std::string_view key)
 {
-    const auto found = costs_.find(key);
-    if (found == costs_.end())
+    const auto found = values_.find(key);
+    if (found == values_.end())
         return;
-    total_.values -= found->second.values;
-    total_.bytes -= found->second.bytes;
-    costs_.erase(found);
-    values_.erase(values_.find(key));
+    total_ -= costOf(key, found->second);
+    values_.erase(found);
     changed();
 }
 

@@ -29,11 +29,24 @@ public:
     bool flush();
 
 private:
-    /// What one member adds to reading the file.
+    /// What members add to reading the file.
     struct Cost
     {
         std::uint64_t values = 0;
         std::uint64_t bytes = 0;
+
+        Cost& operator+=(const Cost& more)
+        {
+            values += more.values;
+            bytes += more.bytes;
+            return *this;
+        }
+        Cost& operator-=(const Cost& less)
+        {
+            values -= less.values;
+            bytes -= less.bytes;
+            return *this;
+        }
     };
 
     void read();
@@ -44,8 +57,7 @@ private:
     Folder folder_;
     std::string fileName_;
     Value::Object values_;
-    /// Those of each member, and of all of them.
-    std::map<std::string, Cost, std::less<>> costs_;
+    /// Of all the members.
     Cost total_;
     bool unsaved_ = false;
     bool failureReported_ = false;
