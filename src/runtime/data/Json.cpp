@@ -40,9 +40,9 @@ void count(const Value& value, std::uint64_t nesting, JsonCost& cost)
 }
 
 /// Builds the value as the parser reads the text, and counts as it goes, so that a text past a budget is refused
-/// before more of it is built than the budget allows. The parser keeps no tree of its own: its callbacks for a tree
-/// passed over each object's members again at its end, which made a text of many small objects cost the square of
-/// its length.
+/// before more of it is built than the budget allows. The library builds no tree of its own: with a callback that
+/// counts, its tree passes over an object's members again at the end of each object inside it, so that a text of
+/// many small objects would cost the square of its length.
 class ValueBuilder
 {
 public:
