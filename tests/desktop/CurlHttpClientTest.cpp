@@ -541,6 +541,28 @@ TEST_F(CurlHttpClient, OpensAFewConnectionsToOneServerAtOnceAndTheOthersWait)
         EXPECT_EQ(reply.body, "late");
 }
 
+TEST_F(CurlHttpClient, ARequestPastAllConnectionsWaitsWithoutItsClockAndGoesOnceOthersFail)
+{
+    // Three servers that never answer, as many requests as there may be connections to them.
+    std::vector<test::LoopbackServer> silent(3);
+    std::vector<rt::Subscription> sent;
+    int failed = 0;
+    for (std::uint64_t request = 0; request < rt::budget::CONNECTIONS; ++request) {
+        test::LoopbackServer& to = silent[request % silent.size()];
+        to.respond("held", {.held = true});
+        sent.push_back(client->send({to.url("held")}, [&failed](const rt::Reply& reply) { failed += !reply.ok(); }));
+    }
+    waitUntil([&] { return std::ranges::all_of(silent, [](const auto& one) { return one.requests().size() >= 5; }); });
+
+    server.reply("later", "later");
+    std::optional<rt::Reply> later;
+    const auto asking = client->send({server.url("later")}, [&later](const rt::Reply& reply) { later = reply; });
+    advance(std::chrono::seconds(rt::budget::HEADER_SECONDS));
+    waitUntil([&] { return later.has_value(); });
+    EXPECT_EQ(later->body, "later");
+    EXPECT_EQ(failed, rt::budget::CONNECTIONS);
+}
+
 TEST_F(CurlHttpClient, SpeaksHttpsOnlyWithTheServerThatItsCertificateNames)
 {
     const TlsServer stranger(dataHome() / "stranger");

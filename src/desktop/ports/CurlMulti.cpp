@@ -33,7 +33,8 @@ CurlMulti::CurlMulti(OnDone onDone) : multi_(newMulti(), curl_multi_cleanup), on
     curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, this);
     curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, onTimer);
     curl_multi_setopt(multi, CURLMOPT_TIMERDATA, this);
-    // The turns of the client keep within these already; libcurl holds its pool of idle connections to them too.
+    // The client's turns keep within these already; libcurl bounds its pool by them too, and keeps an idle connection
+    // for the next request to its server until another needs its place.
     curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, static_cast<long>(rt::budget::SERVER_CONNECTIONS));
     curl_multi_setopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, static_cast<long>(rt::budget::CONNECTIONS));
     curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, static_cast<long>(rt::budget::CONNECTIONS));

@@ -14,8 +14,8 @@ namespace desktop {
 
 /// libcurl's multi interface, driven from Qt's event loop: libcurl names the sockets that it waits on and when it
 /// next wants to be woken, and this watches them with socket notifiers and a timer, so that all transfers run on the
-/// main thread without one of their own. libcurl's callbacks run inside this class's turns; what they start must not
-/// call back into libcurl, and is best left for the event loop.
+/// main thread without one of their own. libcurl calls its transfers' callbacks from inside this class: what they start
+/// must not call back into libcurl, and is best left for the event loop.
 class CurlMulti final : public QObject
 {
 public:

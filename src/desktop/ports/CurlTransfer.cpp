@@ -2,6 +2,7 @@
 
 #include "desktop/ports/QtUrl.h"
 #include "runtime/base/Text.h"
+#include "runtime/net/Url.h"
 #include "runtime/time/Scheduler.h"
 
 namespace desktop {
@@ -24,17 +25,19 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
 }
 
-bool startsWithScheme(std::string_view address, std::string_view scheme)
+/// Those that a server's "Location" may ask for.
+constexpr long REDIRECTS[] = {301, 302, 303, 307, 308};
+
+bool isSecure(const QUrl& url)
 {
-    return rt::toLower(address.substr(0, scheme.size())) == scheme;
+    return url.scheme().compare("https", Qt::CaseInsensitive) == 0;
 }
 
 /// "scheme://host:port", for counting the requests on their way to one server.
 std::string serverOf(const QUrl& url)
 {
-    const bool secure = url.scheme().compare("https", Qt::CaseInsensitive) == 0;
     return url.scheme().toLower().toStdString() + "://" + url.host(QUrl::FullyEncoded).toStdString() + ":" +
-           std::to_string(url.port(secure ? 443 : 80));
+           std::to_string(url.port(isSecure(url) ? 443 : 80));
 }
 
 /// The request's fields, which replace those of the same name that the client would send.
@@ -72,12 +75,18 @@ CurlTransfer::~CurlTransfer()
 
 void CurlTransfer::start()
 {
-    const QUrl url = toQUrl(request_.url);
-    secure_ = url.scheme().compare("https", Qt::CaseInsensitive) == 0;
-    if (shared_.turns.take(this, serverOf(url), [this] { send(); }))
+    url_ = toQUrl(request_.url);
+    visit();
+}
+
+/// Asks for a turn to the server of `url_`, which is the request's own or a redirect's.
+void CurlTransfer::visit()
+{
+    if (shared_.turns.take(this, serverOf(url_), [this] { send(); }))
         send();
 }
 
+/// Its turn has come.
 void CurlTransfer::send()
 {
     curl_.reset(curl_easy_init());
@@ -85,17 +94,13 @@ void CurlTransfer::send()
     CURL* curl = curl_.get();
     if (!curl || !fields_)
         return failSoon("libcurl cannot make a request");
-    const QByteArray url = toQUrl(request_.url).toEncoded(QUrl::RemoveFragment);
+    const QByteArray url = url_.toEncoded(QUrl::RemoveFragment);
     curl_easy_setopt(curl, CURLOPT_PRIVATE, this);
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText_.data());
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, fields_.get());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    // Each hop is also checked as its head ends, so that none leads from HTTPS to HTTP.
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, secure_ ? "https" : "http,https");
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(rt::budget::REDIRECTS));
     // The body as it was sent, so that the budgets count what arrives; identity is asked for anyway.
     curl_easy_setopt(curl, CURLOPT_HTTP_CONTENT_DECODING, 0L);
     // A reply that announces a longer body fails before it is read; one that announces none is counted as it comes.
@@ -112,8 +117,7 @@ void CurlTransfer::send()
         curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, request_.body.data());
     }
     shared_.multi.add(curl);
-    // The headers' clock starts once the event loop, which does all of libcurl's work, first comes round, as the
-    // request goes out: time that passes while the loop is held up elsewhere is not the server's.
+    clockDue_ = true;
     noteSoon();
 }
 
@@ -162,30 +166,20 @@ std::size_t CurlTransfer::header(std::string_view line)
     return line.size();
 }
 
-/// True when the transfer goes on.
+/// True when the transfer goes on. A redirect ends it, to be followed as a request of its own, which waits for its
+/// turn to its own server: its body is not read.
 bool CurlTransfer::endOfHead()
 {
-    long status = 0;
-    curl_easy_getinfo(curl_.get(), CURLINFO_RESPONSE_CODE, &status);
-    if (status < 200)
+    curl_easy_getinfo(curl_.get(), CURLINFO_RESPONSE_CODE, &status_);
+    if (status_ < 200)
         return true;
-    if (location_ && status >= 300 && status < 400) {
-        // libcurl follows every such redirect, to HTTP or HTTPS alone, and the next head is a new reply's. A relative
-        // address keeps the scheme.
-        const bool toHttp = startsWithScheme(*location_, "http:");
-        if (secure_ && toHttp) {
-            abort("the reply redirects from HTTPS to HTTP");
-            return false;
-        }
-        secure_ = startsWithScheme(*location_, "https:") || (secure_ && !toHttp);
-        location_.reset();
-        headerBytes_ = 0;
-        ++hops_;
-    } else {
-        headersCame_ = true;
-        headerBytes_ = 0;
-        curl_easy_getinfo(curl_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total_);
+    if (location_ && std::ranges::find(REDIRECTS, status_) != std::end(REDIRECTS)) {
+        redirected_ = true;
+        return false;
     }
+    headersCame_ = true;
+    headerBytes_ = 0;
+    curl_easy_getinfo(curl_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total_);
     noteSoon();
     return true;
 }
@@ -250,7 +244,9 @@ void CurlTransfer::note()
 {
     noteDue_ = false;
     if (!headersCame_) {
-        if (std::exchange(hopsWatched_, hops_) != hops_ && !ending_)
+        // The clock starts once the event loop, which does all of libcurl's work, first comes round, as the request
+        // goes out: time that passes while the loop is held up elsewhere is not the server's.
+        if (std::exchange(clockDue_, false) && !ending_)
             watchHeaders();
         return;
     }
@@ -309,10 +305,10 @@ void CurlTransfer::done(CURLcode result)
 {
     if (!reason_.empty())
         return failSoon(reason_);
+    if (std::exchange(redirected_, false))
+        return follow();
     if (result == CURLE_FILESIZE_EXCEEDED)
         return failSoon(rt::budget::exceeded("the reply", "holds", largest_, "bytes"));
-    if (result == CURLE_TOO_MANY_REDIRECTS)
-        return failSoon(rt::budget::exceeded("the request", "was redirected", rt::budget::REDIRECTS, "times"));
     if (result != CURLE_OK)
         return failSoon(errorText_.front() ? errorText_.c_str() : curl_easy_strerror(result));
     // libcurl takes a connection that closes in the middle of the head for a reply without a body.
@@ -324,9 +320,31 @@ void CurlTransfer::done(CURLcode result)
         } catch (const std::runtime_error& error) {
             return failSoon(error.what());
         }
-    long status = 0;
-    curl_easy_getinfo(curl_.get(), CURLINFO_RESPONSE_CODE, &status);
-    endSoon({.body = std::move(kept_), .error = status >= 400 ? "HTTP status " + std::to_string(status) : ""});
+    endSoon({.body = std::move(kept_), .error = status_ >= 400 ? "HTTP status " + std::to_string(status_) : ""});
+}
+
+/// Checks the redirect that the head ended with, and sends the request there.
+void CurlTransfer::follow()
+{
+    const QUrl next = url_.resolved(toQUrl(*location_));
+    if (++redirects_ > rt::budget::REDIRECTS)
+        return failSoon(rt::budget::exceeded("the request", "was redirected", rt::budget::REDIRECTS, "times"));
+    if (!rt::isWebAddress(next.toString().toStdString()) || next.host().isEmpty())
+        return failSoon("the reply redirects to what is no web address");
+    if (isSecure(url_) && !isSecure(next))
+        return failSoon("the reply redirects from HTTPS to HTTP");
+    // As browsers do, a form that is answered with "see there" is not sent there again.
+    if (status_ == 303 || (request_.method == rt::HttpRequest::Method::Post && status_ <= 302)) {
+        request_.method = rt::HttpRequest::Method::Get;
+        request_.body.clear();
+    }
+    release();
+    url_ = next;
+    location_.reset();
+    length_.reset();
+    headerBytes_ = 0;
+    errorText_.front() = '\0';
+    visit();
 }
 
 /// Ends the transfer with its first result, from the event loop; its connection closes now.
@@ -342,7 +360,8 @@ void CurlTransfer::endSoon(rt::Reply result)
     });
 }
 
-/// Takes it out of libcurl, if it is there, and gives back its turn.
+/// Takes it out of libcurl, if it is there, which closes its connection unless the reply has ended, and gives back its
+/// turn.
 void CurlTransfer::release()
 {
     clock_.cancel();

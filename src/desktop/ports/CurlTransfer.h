@@ -5,6 +5,8 @@
 #include "runtime/net/Http.h"
 #include "runtime/time/Clock.h"
 
+#include <QUrl>
+
 #include <optional>
 
 namespace desktop {
@@ -47,7 +49,7 @@ private:
     static std::size_t onHeader(char* bytes, std::size_t, std::size_t size, void* self);
     static std::size_t onBody(char* bytes, std::size_t, std::size_t size, void* self);
 
-    /// Its turn has come.
+    void visit();
     void send();
     std::size_t header(std::string_view line);
     bool endOfHead();
@@ -63,6 +65,7 @@ private:
     void watchSilence();
     void resume();
 
+    void follow();
     void endSoon(rt::Reply result);
     void release();
 
@@ -79,14 +82,16 @@ private:
     /// The first reason for failing that a callback found.
     std::string reason_;
 
+    /// The request's own address, or a redirect's.
+    QUrl url_;
+    std::uint64_t redirects_ = 0;
     /// Of the reply that is being read, which a redirect begins anew.
     std::uint64_t headerBytes_ = 0;
-    bool secure_ = false;
+    long status_ = 0;
     /// Where the head that is being read redirects, and the length that it announces.
     std::optional<std::string> location_;
     std::optional<std::string> length_;
-    int hops_ = 0;
-    int hopsWatched_ = -1;
+    bool redirected_ = false;
     bool headersCame_ = false;
 
     /// What it has of the room; nothing until it has asked and been let in.
@@ -100,6 +105,8 @@ private:
     std::string unwritten_;
 
     bool noteDue_ = false;
+    /// The request has gone out, and its headers' clock starts at the next note.
+    bool clockDue_ = false;
     bool ending_ = false;
     /// The headers' deadline, and then the body's: each is the server's, while a reply waits for room it has none.
     rt::Subscription clock_;

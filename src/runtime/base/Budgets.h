@@ -43,9 +43,9 @@ inline constexpr std::uint64_t SERVER_CONNECTIONS = 6;
 inline constexpr std::uint64_t CONNECTIONS = 16;
 /// Redirects that one request follows. Real servers send one or two.
 inline constexpr std::uint64_t REDIRECTS = 10;
-/// From a request's sending to the end of its reply's headers, past which the reply is abandoned. Real servers take
-/// under a second, and slow mobile networks a few; the device-wide store still takes a reply that comes after its own
-/// 20 s have passed.
+/// From a request's sending, once its turn has come, to the end of its reply's headers, past which the reply is
+/// abandoned. Real servers take under a second, and slow mobile networks a few; the device-wide store still takes a
+/// reply that comes after its own 20 s have passed.
 inline constexpr std::uint64_t HEADER_SECONDS = 30;
 /// From one byte of a reply's body to the next, past which the reply is abandoned as one whose server has fallen
 /// silent. Real servers pause for under a second; a reply that is slow but keeps coming is never cut off, and one that
