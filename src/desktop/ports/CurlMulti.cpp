@@ -2,7 +2,6 @@
 
 #include "runtime/base/Budgets.h"
 
-#include <stdexcept>
 #include <vector>
 
 namespace desktop {
@@ -12,10 +11,7 @@ CURLM* newMulti()
 {
     // Once a process, before any other call; libcurl then keeps its state for good.
     static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-    CURLM* multi = started == CURLE_OK ? curl_multi_init() : nullptr;
-    if (!multi)
-        throw std::runtime_error("libcurl cannot be started");
-    return multi;
+    return started == CURLE_OK ? curl_multi_init() : nullptr;
 }
 
 } // namespace
@@ -26,9 +22,34 @@ void CurlMulti::Later::operator()(QSocketNotifier* notifier) const
     notifier->deleteLater();
 }
 
-CurlMulti::CurlMulti(OnDone onDone) : multi_(newMulti(), curl_multi_cleanup), onDone_(std::move(onDone))
+CurlMulti::CurlMulti(OnDone onDone) : multi_(nullptr, curl_multi_cleanup), onDone_(std::move(onDone))
 {
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, [this] { act(CURL_SOCKET_TIMEOUT, 0); });
+}
+
+CurlMulti::~CurlMulti() = default;
+
+CURL* CurlMulti::newTransfer()
+{
+    if (!multi_)
+        open();
+    return multi_ ? curl_easy_init() : nullptr;
+}
+
+void CurlMulti::add(CURL* transfer)
+{
+    curl_multi_add_handle(multi_.get(), transfer);
+}
+
+/// On the first request, since libcurl and its TLS library take some megabytes once started, which a build that never
+/// goes online does without.
+void CurlMulti::open()
+{
+    multi_.reset(newMulti());
     CURLM* multi = multi_.get();
+    if (!multi)
+        return;
     curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, onSocket);
     curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, this);
     curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, onTimer);
@@ -38,15 +59,6 @@ CurlMulti::CurlMulti(OnDone onDone) : multi_(newMulti(), curl_multi_cleanup), on
     curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, static_cast<long>(rt::budget::SERVER_CONNECTIONS));
     curl_multi_setopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, static_cast<long>(rt::budget::CONNECTIONS));
     curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, static_cast<long>(rt::budget::CONNECTIONS));
-    timer_.setSingleShot(true);
-    connect(&timer_, &QTimer::timeout, this, [this] { act(CURL_SOCKET_TIMEOUT, 0); });
-}
-
-CurlMulti::~CurlMulti() = default;
-
-void CurlMulti::add(CURL* transfer)
-{
-    curl_multi_add_handle(multi_.get(), transfer);
 }
 
 void CurlMulti::remove(CURL* transfer)

@@ -29,6 +29,8 @@ public:
     /// Every transfer must have been removed.
     ~CurlMulti() override;
 
+    /// A transfer to be set up and added; null when libcurl cannot make one.
+    CURL* newTransfer();
     void add(CURL* transfer);
     /// Ends a transfer at once, wherever it is, and closes its connection if it was in use.
     void remove(CURL* transfer);
@@ -45,6 +47,7 @@ private:
         std::unique_ptr<QSocketNotifier, Later> write;
     };
 
+    void open();
     static int onSocket(CURL* transfer, curl_socket_t socket, int what, void* self, void* socketData);
     static int onTimer(CURLM* multi, long milliseconds, void* self);
 

@@ -16,15 +16,6 @@ using Seconds = std::chrono::seconds;
 constexpr std::uint64_t PIECE_BYTES = rt::budget::REPLY_BUFFER_BYTES / 2;
 static_assert(CURL_MAX_HTTP_HEADER <= rt::budget::HEADER_LINE_BYTES, "libcurl gathers longer header lines");
 
-std::string_view trimmed(std::string_view text)
-{
-    constexpr std::string_view BLANKS = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(BLANKS);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
-}
-
 /// Those that a server's "Location" may ask for.
 constexpr long REDIRECTS[] = {301, 302, 303, 307, 308};
 
@@ -89,7 +80,7 @@ void CurlTransfer::visit()
 /// Its turn has come.
 void CurlTransfer::send()
 {
-    curl_.reset(curl_easy_init());
+    curl_.reset(shared_.multi.newTransfer());
     fields_.reset(fieldsOf(request_.headers));
     CURL* curl = curl_.get();
     if (!curl || !fields_)
@@ -134,36 +125,16 @@ std::size_t CurlTransfer::onBody(char* bytes, std::size_t, std::size_t size, voi
 /// libcurl reads the status line and the framing itself; this counts, and looks at what decides where the reply goes.
 std::size_t CurlTransfer::header(std::string_view line)
 {
-    headerBytes_ += line.size();
-    if (headerBytes_ > rt::budget::HEADER_BYTES)
-        return abort(rt::budget::exceeded("the reply's headers", "hold", rt::budget::HEADER_BYTES, "bytes"));
-    // A chunked body's trailer, which is counted as a head of its own.
-    if (headersCame_)
+    try {
+        // A head begins, perhaps after an interim one.
+        if (!headersCame_ && line.starts_with("HTTP/"))
+            head_.restart(status_ > 0 && status_ < 200);
+        if (head_.take(line) && !headersCame_)
+            return endOfHead() ? line.size() : 0;
         return line.size();
-    // A head begins, perhaps after an interim one such as "100 Continue".
-    if (line.starts_with("HTTP/")) {
-        location_.reset();
-        length_.reset();
-        return line.size();
+    } catch (const std::runtime_error& error) {
+        return abort(error.what());
     }
-    const std::string_view text = trimmed(line);
-    if (text.empty())
-        return endOfHead() ? line.size() : 0;
-    const std::size_t colon = std::min(text.find(':'), text.size());
-    const std::string name = rt::toLower(text.substr(0, colon));
-    const std::string_view value = trimmed(text.substr(std::min(colon + 1, text.size())));
-    if (name == "location") {
-        location_ = value;
-    } else if (name == "transfer-encoding" && rt::toLower(value) != "chunked") {
-        // Other codings would be compressed, and are never asked for.
-        return abort("the reply's transfer coding \"" + std::string(value) + "\" is not supported");
-    } else if (name == "content-length") {
-        // A length that is no number, or two that differ, leave where the body ends in doubt.
-        if (value.empty() || value.find_first_not_of("0123456789") != value.npos || (length_ && *length_ != value))
-            return abort("the reply's length is malformed");
-        length_ = value;
-    }
-    return line.size();
 }
 
 /// True when the transfer goes on. A redirect ends it, to be followed as a request of its own, which waits for its
@@ -173,12 +144,13 @@ bool CurlTransfer::endOfHead()
     curl_easy_getinfo(curl_.get(), CURLINFO_RESPONSE_CODE, &status_);
     if (status_ < 200)
         return true;
-    if (location_ && std::ranges::find(REDIRECTS, status_) != std::end(REDIRECTS)) {
+    if (head_.location() && std::ranges::find(REDIRECTS, status_) != std::end(REDIRECTS)) {
         redirected_ = true;
         return false;
     }
     headersCame_ = true;
-    headerBytes_ = 0;
+    // What follows is a chunked body's trailer, if any, counted as a head of its own.
+    head_.restart();
     curl_easy_getinfo(curl_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total_);
     noteSoon();
     return true;
@@ -229,6 +201,8 @@ std::size_t CurlTransfer::abort(std::string reason)
 
 void CurlTransfer::keepOnDisk()
 {
+    if (unwritten_.empty())
+        return;
     request_.saveTo->append(unwritten_);
     unwritten_.clear();
 }
@@ -326,7 +300,7 @@ void CurlTransfer::done(CURLcode result)
 /// Checks the redirect that the head ended with, and sends the request there.
 void CurlTransfer::follow()
 {
-    const QUrl next = url_.resolved(toQUrl(*location_));
+    const QUrl next = url_.resolved(toQUrl(*head_.location()));
     if (++redirects_ > rt::budget::REDIRECTS)
         return failSoon(rt::budget::exceeded("the request", "was redirected", rt::budget::REDIRECTS, "times"));
     if (!rt::isWebAddress(next.toString().toStdString()) || next.host().isEmpty())
@@ -340,9 +314,8 @@ void CurlTransfer::follow()
     }
     release();
     url_ = next;
-    location_.reset();
-    length_.reset();
-    headerBytes_ = 0;
+    status_ = 0;
+    head_.restart();
     errorText_.front() = '\0';
     visit();
 }

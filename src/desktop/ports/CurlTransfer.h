@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/ports/CurlMulti.h"
+#include "desktop/ports/HeadLines.h"
 #include "desktop/ports/HttpTurns.h"
 #include "runtime/net/Http.h"
 #include "runtime/time/Clock.h"
@@ -86,11 +87,8 @@ private:
     QUrl url_;
     std::uint64_t redirects_ = 0;
     /// Of the reply that is being read, which a redirect begins anew.
-    std::uint64_t headerBytes_ = 0;
+    HeadLines head_;
     long status_ = 0;
-    /// Where the head that is being read redirects, and the length that it announces.
-    std::optional<std::string> location_;
-    std::optional<std::string> length_;
     bool redirected_ = false;
     bool headersCame_ = false;
 
