@@ -29,12 +29,13 @@ inline constexpr std::uint64_t UPDATE_FILES = 500;
 /// Any other reply of a server: a list, JSON, a house advert's picture. Real ones are under 500 KB: eight times.
 inline constexpr std::uint64_t REPLY_BYTES = 4 * MiB;
 
-/// The network's part of the peak, 12 MiB in all: the replies held in memory, and the buffers of those in flight.
+/// The network's part of the peak, some 11 MiB in all: the replies held in memory, and the buffers of those in flight.
 ///
 /// Replies held in memory at once, each counted from its headers on at its announced length, or at its budget when it
 /// announces none. Those that do not fit wait, unread, until others are done. Real screens hold under 2 MiB of them.
 inline constexpr std::uint64_t HELD_REPLIES_BYTES = 6 * MiB;
-/// What the network layer may buffer of one reply before it is taken: into memory, or onto the disk as it comes.
+/// What the network layer may buffer of one reply before it is taken: into memory, or onto the disk as it comes, where
+/// it goes in pieces of half of this rather than as the server chunks it.
 inline constexpr std::uint64_t REPLY_BUFFER_BYTES = 128 << 10;
 /// Connections open at once to one server, as browsers allow, and to all servers together; requests past them wait
 /// their turn. So a content update that starts its 500 downloads at once has at most 2 MiB of buffers in flight.
@@ -42,13 +43,20 @@ inline constexpr std::uint64_t SERVER_CONNECTIONS = 6;
 inline constexpr std::uint64_t CONNECTIONS = 16;
 /// Redirects that one request follows. Real servers send one or two.
 inline constexpr std::uint64_t REDIRECTS = 10;
-/// From a request's sending to the end of its reply's headers, past which the reply is abandoned. Real servers take
-/// under a second, and slow mobile networks a few; the device-wide store still takes a reply that comes after its own
-/// 20 s have passed.
+/// From a request's sending, once its turn has come, to the end of its reply's headers, past which the reply is
+/// abandoned. Real servers take under a second, and slow mobile networks a few; the device-wide store still takes a
+/// reply that comes after its own 20 s have passed.
 inline constexpr std::uint64_t HEADER_SECONDS = 30;
+/// From one byte of a reply's body to the next, past which the reply is abandoned as one whose server has fallen
+/// silent. Real servers pause for under a second; a reply that is slow but keeps coming is never cut off, and one that
+/// waits for room in memory is not counted as silent.
+inline constexpr std::uint64_t SILENCE_SECONDS = 30;
 /// The status line and header fields of a reply, and the trailer of a chunked body. Real servers send under 8 KiB,
 /// with their cookies: eight times.
 inline constexpr std::uint64_t HEADER_BYTES = 64 << 10;
+/// The longest line of a reply's head that the network layer gathers before it is counted against that budget: one
+/// longer fails. It is libcurl's own bound, and no real line comes near it.
+inline constexpr std::uint64_t HEADER_LINE_BYTES = 100 << 10;
 
 /// One file of a module, unpacked. The largest, a piece of music, is under 1 MiB: eight times. A piece of music is held
 /// whole while it plays.
@@ -218,8 +226,10 @@ inline constexpr std::uint64_t DECODING_BYTES =
     PICTURE_FILE_BYTES + std::max(JPEG_COEFFICIENT_BYTES + 4 * PICTURE_PIXELS, 5 * PICTURE_PIXELS);
 /// Decoded effects: a downloaded module's, at 345 KiB a second, and the package's own 5 MiB.
 inline constexpr std::uint64_t EFFECT_BYTES = EFFECTS_SECONDS * 345 * 1024 + 5 * MiB;
-/// Replies held in memory, and what the network layer buffers of those it is answering.
-inline constexpr std::uint64_t NETWORK_BYTES = HELD_REPLIES_BYTES + CONNECTIONS * (REPLY_BUFFER_BYTES + HEADER_BYTES);
+/// Replies held in memory, and what the network layer buffers of those it is answering: a head and the line of it
+/// that is being read, and a piece of the body.
+inline constexpr std::uint64_t NETWORK_BYTES =
+    HELD_REPLIES_BYTES + CONNECTIONS * (REPLY_BUFFER_BYTES + HEADER_BYTES + HEADER_LINE_BYTES);
 /// The piece of music that plays, which is held whole.
 inline constexpr std::uint64_t MUSIC_BYTES = UNPACKED_FILE_BYTES;
 /// A repaint past `COMPOSITED_PIXELS_A_PAINT`, composited with fewer pixels than the default window has.
