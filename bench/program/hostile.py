@@ -7,6 +7,10 @@ For each input it prints `hostile-NAME-peak-mib`, the peak of the resident memor
 refused and some seconds have passed, and `hostile-NAME-rest-cpu-percent`, the share of one core that the program then
 takes while nobody touches it. `hostile-none-*` is the program without any of them. A program that passes the MiB
 given (4096 by default) is killed there, and its figure is marked with ">". Names given choose some of the inputs.
+
+A case that awaits a line also prints `hostile-NAME-seconds` and `hostile-NAME-cpu-seconds`: the time and the processor
+that the program takes from its first request for a file of the update until it prints that line, marked with ">" when
+the line has not come after some minutes.
 """
 
 import re
@@ -26,6 +30,8 @@ from desktop import Desktop
 
 APP = ".local/share/com.quillfengames.mirebloomfree"
 PATIENCE_SECONDS = 60
+# Longer than a silent server's 30 s, and than a slow download of the largest file.
+AWAIT_PATIENCE_SECONDS = 150
 REST_SECONDS = 3
 PIECE = 1 << 20
 
@@ -41,6 +47,17 @@ class Case:
     updates: tuple = ()
     adverts: int = 0
     endless_headers: bool = False
+    # What the device-wide store's service answers.
+    device_store: bytes = b""
+    # Whether the program is started once more, to see whether it can read the stores that it wrote.
+    restart: bool = False
+    # The first files of the update that send their headers and a piece of their body and then nothing, spread over
+    # this server and two others by redirects.
+    stalled: int = 0
+    # The files of the update in chunks of one byte.
+    chunked: bool = False
+    # A line that the program prints once the inputs are dealt with, and that is waited for.
+    awaited: str = ""
     # What the program prints once it shows its first screen, after which it is given some seconds more.
     ready: str = r"loading:ads/|Using the packaged"
     settle_seconds: float = 3
@@ -51,6 +68,7 @@ def build_descriptor(server, texts):
     settings = "".join(
         f'<setting name="{name}">{server}</setting>' for name in ("gameDataUrl", "advertSelectorUrl")
     )
+    settings += f'<setting name="deviceStoreUrl">{server}dso/</setting>'
     return (
         '<application xmlns="urn:mirebloom:application:1"><id>com.quillfengames.mirebloomfree</id>'
         "<versionNumber>1.0.0</versionNumber><initialWindow><renderMode>cpu</renderMode>"
@@ -84,6 +102,22 @@ def cases(package):
         "update-list-of-large-files": lambda: Case(build="served", updates=listed),
         "advert-list-of-large-pictures": lambda: Case(build="served", adverts=50),
         "reply-of-endless-headers": lambda: Case(build="served", endless_headers=True),
+        "store-of-50000-empty-objects": lambda: Case(
+            build="player", stores={made.GAME_STORE: b"{" + made.empty_objects(50_000) + b"}"},
+            ready="Game state is:main_menu"),
+        "reply-of-50000-empty-objects": lambda: Case(
+            build="served", device_store=made.device_store_reply(made.empty_objects(50_000))),
+        # Readable alone, as the store is, but not together with it.
+        "reply-to-a-store-of-100000-numbers": lambda: Case(
+            build="served", stores={made.DEVICE_STORE: b'{"numbers":' + made.numbers(40_000) + b"}"},
+            device_store=made.device_store_reply(b'"more":' + made.numbers(60_000)), restart=True),
+        "stalled-download": lambda: Case(build="served", updates=(3, made.MiB), stalled=1, awaited="Load complete"),
+        # The advert list is asked for after the update, of the server whose connections the update held.
+        "16-stalled-downloads-over-3-servers": lambda: Case(
+            build="served", updates=(16, made.MiB), stalled=16, awaited="Ad Loaded successfully"),
+        "download-of-48-mib-whole": lambda: Case(build="served", updates=(1, 48 * made.MiB), awaited="Load complete"),
+        "download-of-48-mib-in-one-byte-chunks": lambda: Case(
+            build="served", updates=(1, 48 * made.MiB), chunked=True, awaited="Load complete"),
         "everything-at-once": lambda: Case(
             build="served", updates=listed, adverts=50,
             storage={made.PICKER: made.module_with(picker, made.everything(picker)),
@@ -93,11 +127,19 @@ def cases(package):
     return all_cases
 
 
+def one_byte_chunks(body):
+    """The body in chunks of one byte, "1\\r\\nX\\r\\n" each, made at once by writing its bytes into a repeated frame."""
+    framed = bytearray(b"1\r\n?\r\n" * len(body))
+    framed[3::6] = body
+    return bytes(framed) + b"0\r\n\r\n"
+
+
 class Server:
     """Answers the program on loopback as the case says: the list of updates and its files, the list of adverts and
-    their pictures, and an empty reply to everything else."""
+    their pictures, and an empty reply to everything else. Two more servers of the same kind take the stalled files
+    that this one redirects to them."""
 
-    def __init__(self):
+    def __init__(self, others=2):
         server = self
 
         class Handler(BaseHTTPRequestHandler):
@@ -107,20 +149,36 @@ class Server:
             def do_GET(self):
                 server.answer(self)
 
+            def do_POST(self):
+                self.rfile.read(int(self.headers.get("Content-Length", 0)))
+                server.answer(self)
+
         self.case = Case()
+        self.closing = threading.Event()
+        self.process = None
+        self.first_file = None
         self._http = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
         self._http.daemon_threads = True
         self.address = f"http://127.0.0.1:{self._http.server_address[1]}/"
         threading.Thread(target=self._http.serve_forever, daemon=True).start()
+        self.others = [Server(0) for _ in range(others)]
 
     def close(self):
+        self.closing.set()
+        for other in self.others:
+            other.close()
         self._http.shutdown()
         self._http.server_close()
 
-    def prepare(self, case):
+    def prepare(self, case, process=None):
         self.case = case
         self.updates, self.files = made.update_list(*case.updates) if case.updates else (b"<files/>", {})
         self.pictures = {f"{n}.png": made.noise_png(1180, 1180, n) for n in range(case.adverts)}
+        self.framed = {name: one_byte_chunks(body) for name, body in self.files.items()} if case.chunked else {}
+        self.first_file = None
+        for other in self.others:
+            other.prepare(case)
+            other.files = self.files
 
     def answer(self, request):
         path = request.path.split("?")[0]
@@ -130,15 +188,44 @@ class Server:
             elif path == "/daily_level/skm/":
                 self.send(request, self.updates)
             elif path.startswith("/daily_level/skm/"):
-                self.send(request, self.files.get(path.rsplit("/", 1)[1], b""))
+                self.send_file(request, path)
             elif path == "/selector/ads/":
                 self.send(request, made.advert_list(self.address, self.case.adverts) if self.case.adverts else b"")
+            elif path == "/dso/":
+                self.send(request, self.case.device_store)
             elif path.startswith("/adverts/"):
                 self.send(request, self.pictures.get(path.rsplit("/", 1)[1], b""))
             else:
                 self.send(request, b"")
         except (BrokenPipeError, ConnectionResetError, socket.timeout):
             pass
+
+    def send_file(self, request, path):
+        if self.first_file is None:
+            self.first_file = (time.monotonic(), processor_seconds(self.process) if self.process else 0)
+        name = path.rsplit("/", 1)[1]
+        body = self.files.get(name, b"")
+        number = int(re.sub(r"\D", "", name) or 0)
+        if number >= self.case.stalled and self.case.chunked:
+            self.send_chunks(request, self.framed[name])
+        elif number >= self.case.stalled:
+            self.send(request, body)
+        elif self.others and number % 3:
+            request.send_response(302)
+            request.send_header("Location", self.others[number % 3 - 1].address + path.lstrip("/"))
+            request.send_header("Content-Length", "0")
+            request.end_headers()
+        else:
+            self.stall(request, body)
+
+    def stall(self, request, body):
+        """Announces the whole body and sends a piece of it, and then nothing until the bench ends."""
+        request.send_response(200)
+        request.send_header("Content-Length", str(len(body)))
+        request.end_headers()
+        request.wfile.write(body[:1024])
+        request.wfile.flush()
+        self.closing.wait()
 
     @staticmethod
     def send(request, body):
@@ -147,6 +234,13 @@ class Server:
         request.end_headers()
         for at in range(0, len(body), PIECE):
             request.wfile.write(body[at : at + PIECE])
+
+    @staticmethod
+    def send_chunks(request, framed):
+        request.wfile.write(b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n")
+        request.close_connection = True
+        for at in range(0, len(framed), PIECE):
+            request.wfile.write(framed[at : at + PIECE])
 
     @staticmethod
     def endless(request):
@@ -181,19 +275,24 @@ def write(path, content):
             file.write(piece)
 
 
-def measure(desktop, program, build, case, cap):
+def measure(desktop, program, build, case, cap, server):
     """The peak until the first screen has been shown for a while, or the program has ended or passed the cap; then
-    the processor it takes at rest."""
+    the processor it takes at rest. For a case that awaits a line, also the time and the processor from the first
+    request for a file until the line."""
     process = desktop.start(program, "--build", build)
-    deadline = time.monotonic() + PATIENCE_SECONDS
-    settled, highest, killed = None, 0, False
+    server.process = process
+    deadline = time.monotonic() + (AWAIT_PATIENCE_SECONDS if case.awaited else PATIENCE_SECONDS)
+    settled, highest, killed, awaited = None, 0, False, None
     while process.poll() is None and time.monotonic() < deadline:
         highest = max(highest, status(process, "VmHWM") or 0)
         if highest > cap:
             killed = True
             break
-        if settled is None and re.search(case.ready, desktop.output()):
+        if settled is None and re.search(case.awaited or case.ready, desktop.output()):
             settled = time.monotonic() + case.settle_seconds
+            if case.awaited and server.first_file:
+                since, processor = server.first_file
+                awaited = (time.monotonic() - since, processor_seconds(process) - processor)
         if settled and time.monotonic() > settled:
             break
         time.sleep(0.005)
@@ -203,11 +302,11 @@ def measure(desktop, program, build, case, cap):
     highest = max(highest, status(process, "VmHWM") or 0)
     process.kill()
     process.wait()
-    return highest, killed, resting
+    return highest, killed, resting, awaited
 
 
 def refusals(output):
-    lines = [line for line in output.splitlines() if "more than" in line or "Using the packaged" in line]
+    lines = [line for line in output.splitlines() if "more than" in line or "Using the packaged" in line or "not updated" in line]
     return "; ".join(dict.fromkeys(line[:160] for line in lines[:3]))
 
 
@@ -225,11 +324,18 @@ def run(desktop, program, server, name, case, cap):
     if build == "served":
         build = str(desktop.home / "served.xml")
         Path(build).write_text(build_descriptor(server.address, SERVED_BUILD))
-    mib, killed, resting = measure(desktop, program, build, case, cap)
+    mib, killed, resting, awaited = measure(desktop, program, build, case, cap, server)
     print(f"hostile-{name}-peak-mib", (">" if killed else "") + f"{mib:.0f}", flush=True)
     print(f"hostile-{name}-rest-cpu-percent", f"{resting:.1f}", flush=True)
+    if case.awaited:
+        seconds, processor = awaited or (AWAIT_PATIENCE_SECONDS, None)
+        print(f"hostile-{name}-seconds", ("" if awaited else ">") + f"{seconds:.1f}", flush=True)
+        print(f"hostile-{name}-cpu-seconds", f"{processor:.2f}" if awaited else "-", flush=True)
     if said := refusals(desktop.output()):
         print("#", said, flush=True)
+    if case.restart:
+        measure(desktop, program, build, case, cap, server)
+        print(f"hostile-{name}-stores-set-aside", desktop.output().count("is unreadable"), flush=True)
 
 
 def main():

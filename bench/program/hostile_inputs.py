@@ -12,6 +12,8 @@ import zlib
 PICKER = "combopicker.qfm"
 OVERLAY = "testingMessage.qfm"
 GAME_STORE = "MirebloomVZLfree.json"
+# The device-wide store, named by the device's id, which a desktop does not know.
+DEVICE_STORE = "unknown.json"
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 HUGE_LENGTH = 0x7FFFFF00
 MiB = 1 << 20
@@ -136,6 +138,12 @@ def texts(count, text, wrap=False):
     return f"<text width='1000' height='600' wrap='{str(wrap).lower()}' text='{text}'/>" * count
 
 
+def many_attributes(total):
+    """One element of as many empty attributes as fit in `total` bytes."""
+    count = (total - 64) // 5
+    return b"<scene><style name='a'" + b" b=''" * count + b"/></scene>"
+
+
 def nested_clips():
     """Some hundred bytes that unfold into 9,000 swaying texts: each symbol holds ten of the one below."""
     symbols = ['<symbol name="n0">' + '<text text="x"><sway by="4"/></text>' * 10 + "</symbol>"]
@@ -209,6 +217,8 @@ def picker_inputs(picker):
         "window-sized-shadows": shown_in_picker(
             picker, "<rect width='1000' height='600' fill='#336699'><shadow blur='40' distance='8'/></rect>" * 11_000),
         "everything-a-module-may-hold": everything(picker),
+        # Beside the picker's own scenes, all the XML that a module may hold, as attributes of one element.
+        "xml-attributes-in-a-scene": {"attributes.scene.xml": many_attributes(4 * MiB - 64 * 1024)},
         "text-of-accents-at-size-1000": shown_in_picker(
             picker, "<text size='1000' outline='#000000' outlineWidth='100' text='a" + "\u0301" * 39_999 + "'/>"),
     }
@@ -282,6 +292,20 @@ def large_store(total):
     yield b'{"hostile":"'
     yield from repeated(b"a", total)
     yield b'"}'
+
+
+def empty_objects(count):
+    """JSON members that are empty objects, such as a saved store or a server's reply may hold."""
+    return ",".join(f'"k{n}":{{}}' for n in range(count)).encode()
+
+
+def numbers(count):
+    return b"[" + b",".join([b"0"] * count) + b"]"
+
+
+def device_store_reply(members):
+    """What the device-wide store's service answers: values for the store, as JSON members."""
+    return b'{"subObjects":{' + members + b"}}"
 
 
 # What a server of our own answers

@@ -1,7 +1,7 @@
+#include "desktop/ports/CurlHttpClient.h"
 #include "desktop/ports/PluginWebEngine.h"
 #include "desktop/ports/QtClock.h"
 #include "desktop/ports/QtGraphics.h"
-#include "desktop/ports/QtHttpClient.h"
 #include "desktop/ports/QtSystem.h"
 #include "desktop/ports/QtWindowSystem.h"
 #include "desktop/ports/SdlAudio.h"
@@ -75,7 +75,7 @@ int run(const CommandLine& options, char** argv)
     QtGraphics graphics;
     QtWindowSystem windows;
     SdlAudio audio;
-    QtHttpClient http;
+    CurlHttpClient http;
     PluginWebEngine web(installation.libraries());
     QtSystem system;
     const rt::Runtime runtime(

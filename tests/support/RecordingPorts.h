@@ -17,14 +17,18 @@ public:
     rt::Milliseconds now() const override { return now_; }
     std::int64_t millisecondsSinceEpoch() const override { return 1'800'000'000'000 + now_.count(); }
     void wakeAt(rt::Milliseconds time) override { alarm_ = time; }
+    /// Moves only when a test spends it.
+    rt::Milliseconds processorTime() const override { return processorTime_; }
 
     void restart() { *this = {}; }
+    void spendProcessor(rt::Milliseconds time) { processorTime_ += time; }
     /// Moves on to the alarm and gives true, or to `end` when that comes first.
     bool runUntil(rt::Milliseconds end);
 
 private:
     rt::Milliseconds now_{0};
     std::optional<rt::Milliseconds> alarm_;
+    rt::Milliseconds processorTime_{0};
 };
 
 class RecordingConsole final : public rt::Console

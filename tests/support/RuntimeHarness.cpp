@@ -1,9 +1,9 @@
 #include "support/RuntimeHarness.h"
 #include "runtime/base/Budgets.h"
 
+#include "desktop/ports/CurlHttpClient.h"
 #include "desktop/ports/PluginWebEngine.h"
 #include "desktop/ports/QtGraphics.h"
-#include "desktop/ports/QtHttpClient.h"
 #include "runtime/Runtime.h"
 #include "runtime/base/Text.h"
 #include "runtime/display/TextField.h"
@@ -101,7 +101,7 @@ struct RuntimeHarness::Machine
     RecordingWindows windows;
     RecordingAudio audio;
     /// New for each runtime, so that no request of one is answered in the next.
-    std::unique_ptr<desktop::QtHttpClient> http;
+    std::unique_ptr<desktop::CurlHttpClient> http;
     desktop::PluginWebEngine web{MIREBLOOM_LIBRARIES};
     RecordingSystem system;
     std::optional<rt::Runtime> runtime;
@@ -127,7 +127,7 @@ void RuntimeHarness::startRuntime(rt::Descriptor descriptor, std::uint64_t seed)
     exitStatus.reset();
     Machine& m = *machine_;
     m.clock.restart();
-    m.http = std::make_unique<desktop::QtHttpClient>();
+    m.http = std::make_unique<desktop::CurlHttpClient>();
     rt::WebEngine& web = webEngine ? *webEngine : m.web;
     m.runtime.emplace(rt::Ports{m.console, m.clock, m.graphics, m.windows, m.audio, *m.http, web, m.system, device},
                       rt::RuntimeOptions{std::move(descriptor), "Test", m.package, dataHome(), seed});
@@ -154,6 +154,11 @@ void RuntimeHarness::advanceFrames(int count)
         machine_->clock.runUntil(rt::Milliseconds::max());
         rt::scheduler().runDue();
     }
+}
+
+void RuntimeHarness::spendProcessor(rt::Milliseconds time)
+{
+    machine_->clock.spendProcessor(time);
 }
 
 void RuntimeHarness::waitUntil(const std::function<bool()>& done)

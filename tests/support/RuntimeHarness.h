@@ -41,6 +41,8 @@ public:
     void advance(rt::Milliseconds time);
     /// Advances until that many more frames have run.
     void advanceFrames(int count);
+    /// Moves the main thread's processor time on, which only this does: as if the present work had taken that long.
+    void spendProcessor(rt::Milliseconds time);
     /// Handles real events (network, web view, painting) with the virtual clock standing still, until `done` holds.
     /// Throws when that has not happened after a generous real time.
     void waitUntil(const std::function<bool()>& done);

@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 
+#include <pthread.h>
+
 #include <algorithm>
 
 namespace desktop {
@@ -11,6 +13,7 @@ namespace desktop {
 QtClock::QtClock()
 {
     elapsed_.start();
+    pthread_getcpuclockid(pthread_self(), &mainThread_);
     alarm_.setSingleShot(true);
     alarm_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&alarm_, &QTimer::timeout, [] { rt::scheduler().runDue(); });
@@ -19,6 +22,14 @@ QtClock::QtClock()
 std::int64_t QtClock::millisecondsSinceEpoch() const
 {
     return QDateTime::currentMSecsSinceEpoch();
+}
+
+rt::Milliseconds QtClock::processorTime() const
+{
+    timespec taken{};
+    clock_gettime(mainThread_, &taken);
+    return std::chrono::duration_cast<rt::Milliseconds>(std::chrono::seconds(taken.tv_sec) +
+                                                        std::chrono::nanoseconds(taken.tv_nsec));
 }
 
 void QtClock::wakeAt(rt::Milliseconds time)

@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <ctime>
+
 namespace desktop {
 
 /// Real time. It drives the scheduler from Qt's event loop.
@@ -15,10 +17,13 @@ public:
 
     rt::Milliseconds now() const override { return rt::Milliseconds(elapsed_.elapsed()); }
     std::int64_t millisecondsSinceEpoch() const override;
+    rt::Milliseconds processorTime() const override;
     void wakeAt(rt::Milliseconds time) override;
 
 private:
     QElapsedTimer elapsed_;
+    /// That of the thread which made the clock, which is the one that runs the event loop.
+    clockid_t mainThread_{};
     QTimer alarm_;
 };
 

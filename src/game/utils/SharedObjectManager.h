@@ -19,6 +19,8 @@ public:
 
     /// Null when the key is unset.
     rt::Value getData(std::string_view key) const;
+    /// A value that would take the store past what it can read back at the next start is refused, with a line, and
+    /// the key keeps what it held.
     void setData(std::string_view key, rt::Value value);
     /// Stores `value` unless the key already holds a Boolean or a number, whichever `value` is.
     void setDefault(std::string_view key, rt::Value value);

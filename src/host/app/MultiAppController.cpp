@@ -56,7 +56,7 @@ void MultiAppController::onWaitComplete()
 void MultiAppController::startItUp()
 {
     using rt::LoaderEvent;
-    comboPickerLoader_ = std::make_shared<ContentLoader>();
+    comboPickerLoader_ = std::make_shared<ContentLoader>(ContentLoader::WhenTooDear::PackagedNow);
     ContentLoader& loader = *comboPickerLoader_;
     loaderEvents_ += loader.addEventListener(LoaderEvent::COMPLETE, [this] { onComboPickerLoaded(); });
     loaderEvents_ += loader.addEventListener(LoaderEvent::FAILED,

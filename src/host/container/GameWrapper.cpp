@@ -64,7 +64,7 @@ void GameWrapper::loadAndShowGame()
 {
     log("Load game...");
     unloadModule();
-    gameLoader = std::make_shared<LocalLoader>();
+    gameLoader = std::make_shared<LocalLoader>(LocalLoader::WhenTooDear::PackagedNextStart);
     fitToScreen(*gameLoader);
 
     using rt::LoaderEvent;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/ContentGuard.h"
 #include "runtime/modules/Loader.h"
 
 namespace host {
@@ -9,7 +10,18 @@ namespace host {
 class ContentLoader : public rt::Loader
 {
 public:
-    ContentLoader();
+    /// What becomes of a download that costs the main thread more than `ContentGuard` allows while it shows.
+    enum class WhenTooDear {
+        /// Nothing: the owner shows what it makes of the module, and watches that.
+        Unwatched,
+        /// It is set aside, and the packaged copy is loaded in its place at once if it shows; otherwise as below.
+        PackagedNow,
+        /// It is set aside, and the packaged copy shows from the next start: one whose code has begun to run, or that
+        /// its owner has begun to use, is not swapped under it.
+        PackagedNextStart,
+    };
+
+    explicit ContentLoader(WhenTooDear whenTooDear = WhenTooDear::Unwatched);
 
     /// `address` is what `FileStorage::getFilePath` gave.
     void loadContent(std::string_view address, rt::LoadOptions options = {});
@@ -20,9 +32,13 @@ public:
     static void reportFallBack(const std::string& copy, const std::string& reason);
 
 private:
+    void tooDear(const std::string& address, const std::string& cost);
+
+    WhenTooDear whenTooDear_;
     std::optional<std::string> packagedCopy_;
     rt::LoadOptions options_;
     rt::Subscription failures_;
+    std::optional<ContentGuard::Watch> watch_;
 };
 
 } // namespace host

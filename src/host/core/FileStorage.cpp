@@ -27,6 +27,17 @@ std::optional<std::string> FileStorage::packagedCopyOf(std::string_view address)
     return std::nullopt;
 }
 
+bool FileStorage::isStored(std::string_view address)
+{
+    return address.starts_with(rt::appStorageAddress(""));
+}
+
+std::string FileStorage::setAside(std::string_view address)
+{
+    const std::string name(address.substr(std::min(address.size(), rt::appStorageAddress("").size())));
+    return getStorageDirectory().setAside(name, "too-slow");
+}
+
 void FileStorage::storeFile(std::string_view name, std::string_view bytes)
 {
     getStorageDirectory().write(flatName(name), bytes);

@@ -212,15 +212,21 @@ void DeviceSharedObject::onReply(const rt::Reply& reply)
 
 void DeviceSharedObject::takeIn(const rt::Value& reply)
 {
-    const auto values = memberOf<rt::Value::Object>(reply, "subObjects");
+    auto changes = memberOf<rt::Value::Object>(reply, "subObjects");
     const auto serverSettings = memberOf<rt::Value::Object>(reply, "serverSettings");
     const auto packageNames = memberOf<rt::Value::List>(reply, "packageNames");
 
-    for (const auto& [name, value] : values)
-        local_.set(name, value);
     for (const auto& [name, value] : serverSettings)
-        local_.set(SERVER_SETTING_PREFIX + name, value);
-    local_.set(PACKAGE_NAMES_KEY, packageNames);
+        changes.insert_or_assign(SERVER_SETTING_PREFIX + name, value);
+    changes.insert_or_assign(PACKAGE_NAMES_KEY, packageNames);
+    // Whole or not at all, so that a reply that would take the store past what can be read back leaves it as it was.
+    try {
+        local_.setAll(std::move(changes));
+    } catch (const std::runtime_error& error) {
+        rt::reportError("The device store's reply is refused, and the store stays as it was: " +
+                        std::string(error.what()));
+        throw;
+    }
     synced_ = true;
     local_.flush();
 }

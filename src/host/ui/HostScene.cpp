@@ -12,6 +12,8 @@ namespace {
 /// Tells the host's scenes apart from other art on the stage.
 class SceneLoader final : public ContentLoader
 {
+public:
+    SceneLoader() : ContentLoader(WhenTooDear::PackagedNextStart) {}
 };
 
 } // namespace

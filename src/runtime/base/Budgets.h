@@ -29,12 +29,13 @@ inline constexpr std::uint64_t UPDATE_FILES = 500;
 /// Any other reply of a server: a list, JSON, a house advert's picture. Real ones are under 500 KB: eight times.
 inline constexpr std::uint64_t REPLY_BYTES = 4 * MiB;
 
-/// The network's part of the peak, 12 MiB in all: the replies held in memory, and the buffers of those in flight.
+/// The network's part of the peak, some 11 MiB in all: the replies held in memory, and the buffers of those in flight.
 ///
 /// Replies held in memory at once, each counted from its headers on at its announced length, or at its budget when it
 /// announces none. Those that do not fit wait, unread, until others are done. Real screens hold under 2 MiB of them.
 inline constexpr std::uint64_t HELD_REPLIES_BYTES = 6 * MiB;
-/// What the network layer may buffer of one reply before it is taken: into memory, or onto the disk as it comes.
+/// What the network layer may buffer of one reply before it is taken: into memory, or onto the disk as it comes, where
+/// it goes in pieces of half of this rather than as the server chunks it.
 inline constexpr std::uint64_t REPLY_BUFFER_BYTES = 128 << 10;
 /// Connections open at once to one server, as browsers allow, and to all servers together; requests past them wait
 /// their turn. So a content update that starts its 500 downloads at once has at most 2 MiB of buffers in flight.
@@ -42,13 +43,20 @@ inline constexpr std::uint64_t SERVER_CONNECTIONS = 6;
 inline constexpr std::uint64_t CONNECTIONS = 16;
 /// Redirects that one request follows. Real servers send one or two.
 inline constexpr std::uint64_t REDIRECTS = 10;
-/// From a request's sending to the end of its reply's headers, past which the reply is abandoned. Real servers take
-/// under a second, and slow mobile networks a few; the device-wide store still takes a reply that comes after its own
-/// 20 s have passed.
+/// From a request's sending, once its turn has come, to the end of its reply's headers, past which the reply is
+/// abandoned. Real servers take under a second, and slow mobile networks a few; the device-wide store still takes a
+/// reply that comes after its own 20 s have passed.
 inline constexpr std::uint64_t HEADER_SECONDS = 30;
+/// From one byte of a reply's body to the next, past which the reply is abandoned as one whose server has fallen
+/// silent. Real servers pause for under a second; a reply that is slow but keeps coming is never cut off, and one that
+/// waits for room in memory is not counted as silent.
+inline constexpr std::uint64_t SILENCE_SECONDS = 30;
 /// The status line and header fields of a reply, and the trailer of a chunked body. Real servers send under 8 KiB,
 /// with their cookies: eight times.
 inline constexpr std::uint64_t HEADER_BYTES = 64 << 10;
+/// The longest line of a reply's head that the network layer gathers before it is counted against that budget: one
+/// longer fails. It is libcurl's own bound, and no real line comes near it.
+inline constexpr std::uint64_t HEADER_LINE_BYTES = 100 << 10;
 
 /// One file of a module, unpacked. The largest, a piece of music, is under 1 MiB: eight times. A piece of music is held
 /// whole while it plays.
@@ -63,7 +71,8 @@ inline constexpr std::uint64_t ARCHIVE_FILES = 10'000;
 
 /// XML of one module, or one list or overlay, in all its documents. The game's scenes take 154 KB: over twenty times.
 inline constexpr std::uint64_t XML_BYTES = 4 * MiB;
-/// Elements, texts and other nodes of that XML. The game's have 3,320: thirty times. Each costs some hundred bytes.
+/// Elements, texts, other nodes and attributes of that XML, for each of which the parser keeps some 65 bytes. The
+/// game's have 3,324 nodes and 8,690 attributes: over eight times.
 inline constexpr std::uint64_t XML_NODES = 100'000;
 /// Frames of all symbols of a module, counting those that a number skips. The game has 224: forty times.
 inline constexpr std::uint64_t FRAMES = 10'000;
@@ -121,6 +130,17 @@ inline constexpr std::uint64_t TEXTS_PAINTING_WORK = 512'000'000;
 /// menu's button sets off two or three.
 inline constexpr std::uint64_t ACTION_DEPTH = 16;
 inline constexpr std::uint64_t ACTIONS_SET_OFF = 1000;
+
+/// The last guard, for what no budget names: content from outside the package, a module or an overlay, whose reading
+/// and first showing take more than this of the main thread's processor time is given up, and the packaged copy shows
+/// in its place. The packaged picker takes 0.2 s, and the dearest downloaded pickers that the budgets let through
+/// 0.8 s: six times.
+inline constexpr std::uint64_t FIRST_SHOWING_MILLISECONDS = 5000;
+/// So is content that keeps the main thread busier than this share of a core for so long, while it shows and nobody
+/// touches the program. Every real screen at rest takes 1 or 2 %, and the dearest pickers that the budgets let through
+/// no more: twenty-five times.
+inline constexpr std::uint64_t BUSY_PERCENT = 50;
+inline constexpr std::uint64_t BUSY_SECONDS = 20;
 
 /// Values of one JSON text. The game's store holds about 2,000: fifty times. Each costs some hundred bytes.
 inline constexpr std::uint64_t JSON_VALUES = 100'000;
@@ -205,8 +225,8 @@ inline constexpr std::uint64_t EFFECTS_SECONDS = 40;
 /// font is judged from its own tables before the library sees it. The fonts that texts use, Liberation Sans, Dosis and
 /// URW Bookman, have one face each, of at most 2,620 glyphs, whose maps name 4,912 characters, in 0.4 MB at most.
 ///
-/// Bytes of the font files: five such fonts.
-inline constexpr std::uint64_t FONT_BYTES = 2 * MiB;
+/// Bytes of the font files: two such fonts, or one of many scripts such as DejaVu Sans, of 0.76 MB.
+inline constexpr std::uint64_t FONT_BYTES = 1 * MiB;
 /// Faces of those files: a family in a few weights, twice over.
 inline constexpr std::uint64_t FONT_FACES = 16;
 /// Glyphs of all those faces: 25 times.
@@ -221,25 +241,27 @@ inline constexpr std::uint64_t CEILING_BYTES = 256 * MiB;
 /// The program and its libraries, with its own content but for what that shares with the kinds below. The game's build
 /// peaks at 70 MiB, of which 16.5 are the kept pixels of its screens.
 inline constexpr std::uint64_t BASE_BYTES = 56 * MiB;
-/// Reading and building a module: its XML, with the parser's nodes, some 10 MiB at most; and what its symbols unfold
-/// into, at what each display object, text field and character of text costs.
+/// Reading and building a module: its XML, which the parser copies, with the parser's nodes and attributes; and what
+/// its symbols unfold into, at what each display object, text field and character of text costs.
 inline constexpr std::uint64_t BUILDING_BYTES =
-    10 * MiB + DISPLAY_OBJECTS * 800 + TEXT_FIELDS * 4096 + TEXTS_CHARACTERS * 100;
+    XML_BYTES + XML_NODES * 65 + DISPLAY_OBJECTS * 800 + TEXT_FIELDS * 4096 + TEXTS_CHARACTERS * 100;
 /// Decoding one picture: its file, and a JPEG's coefficients with its pixels, or a grey PNG's pixels as they are
 /// converted to colour at 5 bytes a pixel.
 inline constexpr std::uint64_t DECODING_BYTES =
     PICTURE_FILE_BYTES + std::max(JPEG_COEFFICIENT_BYTES + 4 * PICTURE_PIXELS, 5 * PICTURE_PIXELS);
 /// Decoded effects: a downloaded module's, at 345 KiB a second, and the package's own 5 MiB.
 inline constexpr std::uint64_t EFFECT_BYTES = EFFECTS_SECONDS * 345 * 1024 + 5 * MiB;
-/// Replies held in memory, and what the network layer buffers of those it is answering.
-inline constexpr std::uint64_t NETWORK_BYTES = HELD_REPLIES_BYTES + CONNECTIONS * (REPLY_BUFFER_BYTES + HEADER_BYTES);
+/// Replies held in memory, and what the network layer buffers of those it is answering: a head and the line of it
+/// that is being read, and a piece of the body.
+inline constexpr std::uint64_t NETWORK_BYTES =
+    HELD_REPLIES_BYTES + CONNECTIONS * (REPLY_BUFFER_BYTES + HEADER_BYTES + HEADER_LINE_BYTES);
 /// The piece of music that plays, which is held whole.
 inline constexpr std::uint64_t MUSIC_BYTES = UNPACKED_FILE_BYTES;
 /// A repaint past `COMPOSITED_PIXELS_A_PAINT`, composited with fewer pixels than the default window has.
 inline constexpr std::uint64_t COMPOSITING_BYTES = 4 * 1024 * 600;
 /// Registered fonts: their files, which the font library keeps, and what it builds of them, a quarter of a byte a
-/// character mapped and a few KiB a face: counted at a byte and 16 KiB.
-inline constexpr std::uint64_t FONTS_BYTES = FONT_BYTES + FONT_CHARACTERS + FONT_FACES * 16 * 1024;
+/// character mapped and under a KiB a face: counted at a byte and 4 KiB.
+inline constexpr std::uint64_t FONTS_BYTES = FONT_BYTES + FONT_CHARACTERS + FONT_FACES * 4 * 1024;
 static_assert(BASE_BYTES + PIXEL_BYTES + BUILDING_BYTES + DECODING_BYTES + EFFECT_BYTES + NETWORK_BYTES + MUSIC_BYTES +
                       COMPOSITING_BYTES + FONTS_BYTES <=
                   CEILING_BYTES,

@@ -43,6 +43,18 @@ public:
         return std::get_if<Kind>(&held_);
     }
 
+    /// The value if it is of that kind, moved out, and null left in its place. Otherwise nothing, and this stays.
+    template <class Kind>
+    std::optional<Kind> take()
+    {
+        Kind* held = std::get_if<Kind>(&held_);
+        if (!held)
+            return std::nullopt;
+        std::optional<Kind> taken(std::move(*held));
+        held_ = std::monostate();
+        return taken;
+    }
+
     /// These convert nothing: a value of another kind gives no result.
     bool isTrue() const { return as<bool>() && *as<bool>(); }
     std::optional<double> number() const { return as<double>() ? std::optional(*as<double>()) : std::nullopt; }

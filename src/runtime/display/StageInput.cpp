@@ -48,6 +48,7 @@ void StageInput::wheel(Point position, double steps)
 
 bool StageInput::keyDown(Key key, std::string text)
 {
+    lastInput_ = clock().now();
     KeyEvent event(key, std::move(text));
     (focus_ ? *focus_ : stage_).dispatchEvent(event);
     if (!event.isStopped())
@@ -86,6 +87,7 @@ bool StageInput::forget(Node& node)
 
 Node& StageInput::moveTo(Point position)
 {
+    lastInput_ = clock().now();
     pointer_ = stage_.toWindow().inverted().value_or(Matrix{}).map(position);
     hover(&targetAt(pointer_));
     return targetAt(pointer_);

@@ -2,6 +2,7 @@
 
 #include "runtime/display/Node.h"
 #include "runtime/display/Window.h"
+#include "runtime/time/Clock.h"
 
 namespace rt {
 
@@ -25,6 +26,9 @@ public:
     /// What a press at this point of the stage would go to; the stage itself when nothing is there.
     Node& targetAt(Point stagePoint) const;
 
+    /// When the pointer or a key last did anything in the window: never, at first.
+    Milliseconds lastInput() const { return lastInput_; }
+
     Node* focus() const { return focus_; }
     /// Null gives the focus to nobody.
     void setFocus(Node* node);
@@ -42,6 +46,7 @@ private:
     std::vector<Node*> hovered_;
     Node* pressed_ = nullptr;
     Node* focus_ = nullptr;
+    Milliseconds lastInput_ = Milliseconds::min();
 };
 
 } // namespace rt

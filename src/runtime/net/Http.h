@@ -51,9 +51,10 @@ public:
     virtual ~HttpClient() = default;
 
     /// Calls `onReply` once, never inside this call, unless the subscription ends first. A reply fails when its
-    /// headers take longer than `budget::HEADER_SECONDS` or hold more than `budget::HEADER_BYTES`, but a body may take
-    /// as long as it takes. Replies held in memory share `budget::HELD_REPLIES_BYTES`, and one that does not fit waits
-    /// for room; requests past `budget::SERVER_CONNECTIONS` to one server wait for a connection.
+    /// headers take longer than `budget::HEADER_SECONDS` or hold more than `budget::HEADER_BYTES`, or when its body
+    /// brings no byte for `budget::SILENCE_SECONDS`; a body that keeps coming may take as long as it takes. Replies
+    /// held in memory share `budget::HELD_REPLIES_BYTES`, and one that does not fit waits for room; requests past
+    /// `budget::SERVER_CONNECTIONS` to one server, or `budget::CONNECTIONS` in all, wait for a connection.
     /// What is no web address, such as a path joined to an empty server setting, fails without touching the network.
     virtual Subscription send(const HttpRequest& request, ReplyHandler onReply, ProgressHandler onProgress = {}) = 0;
 };

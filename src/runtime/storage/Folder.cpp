@@ -263,15 +263,16 @@ Folder::Stream Folder::Draft::openAndForget()
     }
 }
 
-std::string Folder::setAside(std::string_view name) const
+std::string Folder::setAside(std::string_view name, std::string_view why) const
 {
     const auto file = resolve(name);
     if (!file)
         return "it cannot be set aside: it names no file in " + root_.string();
     std::error_code error;
-    std::string aside = file->string() + ".unreadable";
+    const std::string stem = file->string() + "." + std::string(why);
+    std::string aside = stem;
     for (int number = 2; fs::exists(aside, error); ++number)
-        aside = file->string() + ".unreadable-" + std::to_string(number);
+        aside = stem + "-" + std::to_string(number);
     fs::rename(*file, aside, error);
     return error ? "it cannot be set aside: " + error.message() : "it is kept as " + aside;
 }

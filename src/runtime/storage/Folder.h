@@ -39,8 +39,8 @@ public:
     /// Does nothing when there is no such file. Throws like `read`.
     void remove(std::string_view name) const;
     /// Moves a file that cannot be used out of the way, beside any set aside before, and keeps it for whoever wants to
-    /// mend it. Never fails: says what became of the file, for the line that reports it.
-    std::string setAside(std::string_view name) const;
+    /// mend it; `why` ends its new name. Never fails: says what became of the file, for the line that reports it.
+    std::string setAside(std::string_view name, std::string_view why = "unreadable") const;
 
     class Draft;
     /// A file to be written a piece at a time, which has no name in the folder until it is kept. Throws like `write`.

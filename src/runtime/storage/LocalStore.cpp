@@ -39,6 +39,8 @@ LocalStore::LocalStore(Folder folder, std::string_view name) : folder_(std::move
         if (std::error_code ignored; fs::exists(file, ignored))
             read();
     } catch (const std::runtime_error& error) {
+        values_.clear();
+        total_ = {};
         reportError("The store " + file.string() + " is unreadable (" + error.what() + ") and begins afresh; " +
                     folder_.setAside(fileName_));
     }
@@ -46,10 +48,12 @@ LocalStore::LocalStore(Folder folder, std::string_view name) : folder_(std::move
 
 void LocalStore::read()
 {
-    const Value stored = parseJson(folder_.read(fileName_, budget::STORE_BYTES));
-    if (!stored.as<Value::Object>())
+    std::optional<Value::Object> stored = parseJson(folder_.read(fileName_, budget::STORE_BYTES)).take<Value::Object>();
+    if (!stored)
         throw std::runtime_error("not a JSON object");
-    values_ = *stored.as<Value::Object>();
+    values_ = std::move(*stored);
+    for (const auto& [key, value] : values_)
+        total_ += costOf(key, value);
 }
 
 const Value& LocalStore::get(std::string_view key) const
@@ -59,19 +63,59 @@ const Value& LocalStore::get(std::string_view key) const
     return found == values_.end() ? none : found->second;
 }
 
-void LocalStore::set(std::string_view key, Value value)
+bool LocalStore::set(std::string_view key, Value value)
 {
-    const auto [entry, added] = values_.try_emplace(std::string(key));
-    if (!added && entry->second == value)
+    try {
+        setAll({{std::string(key), std::move(value)}});
+        return true;
+    } catch (const std::runtime_error& error) {
+        reportError("A change to a store is refused, and the store stays as it was: " + std::string(error.what()));
+        return false;
+    }
+}
+
+void LocalStore::setAll(Value::Object changes)
+{
+    std::erase_if(changes, [this](const auto& change) { return get(change.first) == change.second; });
+    if (changes.empty())
         return;
-    entry->second = std::move(value);
+    // Judged by what the file would cost to read back, from what each member that changes costs before and after, so
+    // that a change costs in proportion to its own size rather than to the store's.
+    Cost total = total_;
+    for (const auto& [key, value] : changes) {
+        if (const auto old = values_.find(key); old != values_.end())
+            total -= costOf(key, old->second);
+        total += costOf(key, value);
+    }
+    const std::string what = fileName_ + " with that change";
+    // The object that holds the members is a value of its own, and begins with a brace of its own.
+    JsonCost{.values = 1 + total.values}.check(what);
+    if (1 + total.bytes > budget::STORE_BYTES)
+        budget::overBudget(what, "holds", budget::STORE_BYTES, "bytes");
+
+    for (auto& [key, value] : changes)
+        values_.insert_or_assign(key, std::move(value));
+    total_ = total;
     changed();
 }
 
 void LocalStore::remove(std::string_view key)
 {
-    if (values_.erase(std::string(key)) > 0)
-        changed();
+    const auto found = values_.find(key);
+    if (found == values_.end())
+        return;
+    total_ -= costOf(key, found->second);
+    values_.erase(found);
+    changed();
+}
+
+LocalStore::Cost LocalStore::costOf(std::string_view key, const Value& value) const
+{
+    const JsonCost cost = rt::costOf(value);
+    // One level inside the store's object, which is a value too.
+    JsonCost{.values = cost.values + 1, .nesting = cost.nesting + 1}.check(fileName_ + " with that change");
+    // Its name, a colon, its value, and the comma or brace that follows it.
+    return {.values = cost.values, .bytes = toJson(Value(key)).size() + 1 + toJson(value).size() + 1};
 }
 
 void LocalStore::changed()
@@ -87,7 +131,8 @@ bool LocalStore::flush()
     if (!unsaved_)
         return true;
     try {
-        // One that could not be read back would be set aside at the next start, and its values lost with it.
+        // Changes never take the file past its budget, but a file that was read may be written longer than it was,
+        // with its numbers in full; one that could not be read back would be set aside at the next start.
         const std::string text = toJson(values_);
         if (text.size() > budget::STORE_BYTES)
             budget::overBudget(fileName_, "would hold", budget::STORE_BYTES, "bytes");

@@ -7,6 +7,9 @@
 namespace rt {
 
 /// Named values that last from one run to the next. A change is written within a second.
+///
+/// A store never holds what it could not read back at the next start: a change that would take its file past a budget
+/// of reading it is refused when it is made, so the file on the disk stays as it was, and readable.
 class LocalStore
 {
 public:
@@ -16,19 +19,46 @@ public:
     const Value::Object& values() const { return values_; }
     /// Null when the key has no value.
     const Value& get(std::string_view key) const;
-    void set(std::string_view key, Value value);
+    /// False, with a line that names the limit, when the change is refused.
+    bool set(std::string_view key, Value value);
+    /// All of them or none: throws `std::runtime_error`, with that line, when the change is refused.
+    void setAll(Value::Object changes);
     void remove(std::string_view key);
 
     /// Writes any change now. On failure, which is reported, the old file stays whole and the values stay in memory.
     bool flush();
 
 private:
+    /// What members add to reading the file.
+    struct Cost
+    {
+        std::uint64_t values = 0;
+        std::uint64_t bytes = 0;
+
+        Cost& operator+=(const Cost& more)
+        {
+            values += more.values;
+            bytes += more.bytes;
+            return *this;
+        }
+        Cost& operator-=(const Cost& less)
+        {
+            values -= less.values;
+            bytes -= less.bytes;
+            return *this;
+        }
+    };
+
     void read();
+    /// Throws when the member alone is past a budget.
+    Cost costOf(std::string_view key, const Value& value) const;
     void changed();
 
     Folder folder_;
     std::string fileName_;
     Value::Object values_;
+    /// Of all the members.
+    Cost total_;
     bool unsaved_ = false;
     bool failureReported_ = false;
     Timer writeTimer_;

@@ -160,6 +160,9 @@ TEST_F(DownloadedModule, AHostilePickerIsRefusedByItsBudgetsBeforeItCostsMemory)
             scene += "<symbol name='s" + std::to_string(symbol) + "'><frame number='9000'/></symbol>";
         return scene + "</scene>";
     };
+    std::string attributes;
+    for (int attribute = 0; attribute < 100'000; ++attribute)
+        attributes += " a" + std::to_string(attribute) + "=''";
     const std::string bigText = "<scene><style name='a' font='" + std::string(5 << 20, 'x') + "'/></scene>";
     // Every file of the archive claims 7 MiB in its directory.
     test::ModuleFiles small;
@@ -199,10 +202,12 @@ TEST_F(DownloadedModule, AHostilePickerIsRefusedByItsBudgetsBeforeItCostsMemory)
         {with({{"hostile.png", test::pngHeaderOnly(1025, 1024, 16)}}),
          "hostile.png: the picture, of 16 bits a channel, has more than 1,048,576 pixels"},
         {with({{"a.scene.xml", "<scene>" + test::emptyElements(100'000) + "</scene>"}}),
-         "a.scene.xml holds more than 100,000 XML nodes"},
+         "a.scene.xml holds more than 100,000 XML nodes and attributes"},
+        {with({{"a.scene.xml", "<scene><style name='a'" + attributes + "/></scene>"}}),
+         "a.scene.xml holds more than 100,000 XML nodes and attributes"},
         {with({{"a.scene.xml", "<scene><symbol name='a'>" + test::emptyElements(50'000) + "</symbol></scene>"},
                {"b.scene.xml", "<scene>" + test::emptyElements(50'000) + "</scene>"}}),
-         "b.scene.xml and the documents before it hold more than 100,000 XML nodes"},
+         "b.scene.xml and the documents before it hold more than 100,000 XML nodes and attributes"},
         {with({{"a.scene.xml", bigText}}), "a.scene.xml holds more than 4 MiB of XML"},
         {with({{"frames.scene.xml", symbols(2)}}), "frames.scene.xml: its symbols have more than 10,000 frames"},
         {with({{"a.scene.xml",

@@ -1,5 +1,7 @@
 #include "MultiTest.h"
+#include "host/core/ContentGuard.h"
 #include "runtime/base/Budgets.h"
+#include "support/SlowPainting.h"
 
 #include <QCryptographicHash>
 
@@ -65,6 +67,31 @@ TEST_F(Updater, TheDownloadedPickerIsShownAndASecondRunDownloadsNothing)
     EXPECT_THAT(runUpdate(), IsEmpty());
     EXPECT_TRUE(isShown("fresh"));
     EXPECT_EQ(countOnConsole("[DailyUpdater] No updates"), 1);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(Updater, APickerThatTheGuardSetAsideComesBackOnlyAsAnotherCopy)
+{
+    std::string layers;
+    for (int layer = 0; layer < 2000; ++layer)
+        layers += "<rect width='1024' height='600' fill='#04ff8000'/>";
+    offer("combopicker.qfm", {picker(button("slow") + layers)});
+    runUpdate();
+    {
+        const test::SlowPainting painting(*this, 10ms);
+        advance(host::ContentGuard::PERIOD * 3);
+    }
+    EXPECT_TRUE(isShown(PLAY));
+    EXPECT_THAT(take(errors), ElementsAre(HasSubstr("it is kept as")));
+
+    // Its tag says that the listed copy is here, so the same copy is not fetched again; the packaged one shows.
+    EXPECT_THAT(runUpdate(), IsEmpty());
+    EXPECT_TRUE(isShown(PLAY));
+
+    rows.clear();
+    offer("combopicker.qfm", {picker(button("fresh"))});
+    EXPECT_THAT(runUpdate(), ElementsAre("combopicker.qfm"));
+    EXPECT_TRUE(isShown("fresh"));
     EXPECT_THAT(errors, IsEmpty());
 }
 

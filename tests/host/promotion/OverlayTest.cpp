@@ -1,4 +1,5 @@
 #include "OverlayFixture.h"
+#include "host/core/ContentGuard.h"
 #include "host/core/FileStorage.h"
 #include "host/promotion/overlays/OverlayManager.h"
 #include "host/services/DeviceSharedObject.h"
@@ -8,6 +9,7 @@ namespace {
 
 using namespace testing;
 using namespace std::chrono_literals;
+using host::ContentGuard;
 using host::DeviceSharedObject;
 
 struct Overlays : test::OverlayFixture
@@ -369,6 +371,37 @@ TEST_F(Overlays, ADownloadThatCannotBeShownGivesWayToThePackagedCopy)
                                           HasSubstr(reason))));
         }
     }
+}
+
+TEST_F(Overlays, ADownloadThatKeepsTheProgramBusyWhileNobodyTouchesItGivesWayToThePackagedCopy)
+{
+    addOverlay("test", "<config visibleOn='here' defaultMenu='packaged'/>" + menu("packaged"));
+    start();
+    host::FileStorage::storeFile(
+        "test.qfm", assetModule({{"test.xml", "<promotion><config visibleOn='here' defaultMenu='downloaded'/>" +
+                                                  menu("downloaded") + "</promotion>"}}));
+    start({{"ovr", "test"}});
+    report("here");
+    // Each second the main thread is busy for this long, and with a touch every so often.
+    const auto busy = [&](rt::Milliseconds share, std::optional<rt::Milliseconds> touchEvery) {
+        for (rt::Milliseconds time{1000}; time <= ContentGuard::BUSY_WINDOW * 3; time += 1s) {
+            spendProcessor(share);
+            advance(1s);
+            if (touchEvery && time % *touchEvery == 0s)
+                moveTo({1, 1});
+        }
+    };
+    busy(400ms, std::nullopt);
+    busy(600ms, ContentGuard::BUSY_WINDOW - 2s);
+    EXPECT_THAT(shownTexts(), ElementsAre("downloaded"));
+    EXPECT_THAT(errors, IsEmpty());
+
+    busy(600ms, std::nullopt);
+    EXPECT_THAT(shownTexts(), ElementsAre("packaged"));
+    EXPECT_THAT(errors, ElementsAre(AllOf(StartsWith("Using the packaged test.qfm in place of its download: "
+                                                     "storage:test.qfm kept the main thread 60 % busy for 20 s while "
+                                                     "nobody touched the program, past 50 %; it is kept as "),
+                                          EndsWith("test.qfm.too-slow"))));
 }
 
 } // namespace

@@ -69,12 +69,11 @@ TEST_F(Registries, AFontMarkerFindsItsFontWhereverThatIsListed)
 
 TEST_F(Registries, FontsThatPassTheBudgetsTogetherAreRefusedOneByOne)
 {
-    // Six fonts of 2.4 MB, each of them within the budgets, where five pass none.
+    // Three fonts of 1.2 MB, each of them within the budgets, where two pass none.
     const rt::Folder folder("/usr/share/fonts/truetype/liberation2");
     test::ModuleFiles files;
     std::string markers;
-    for (const char* face :
-         {"Sans-Regular", "Sans-Bold", "Sans-Italic", "Sans-BoldItalic", "Serif-Regular", "Serif-Bold"}) {
+    for (const char* face : {"Sans-Regular", "Sans-Bold", "Sans-Italic"}) {
         files[std::string(face) + ".qfm"] =
             folder.read("Liberation" + std::string(face) + ".ttf", rt::budget::FONT_BYTES);
         markers += "<asset name='" + std::string(face) + "fontdef'/>";
@@ -84,8 +83,8 @@ TEST_F(Registries, FontsThatPassTheBudgetsTogetherAreRefusedOneByOne)
     advance(0ms);
 
     EXPECT_THAT(heard, ElementsAre("fonts "));
-    EXPECT_THAT(errors, ElementsAre("The asset Serif-Bold.qfm is no font that can be shown: with the fonts "
-                                    "registered before it, the font holds more than 2 MiB"));
+    EXPECT_THAT(errors, ElementsAre("The asset Sans-Italic.qfm is no font that can be shown: with the fonts "
+                                    "registered before it, the font holds more than 1 MiB"));
 }
 
 TEST_F(Registries, ActionTextsReachTheirCallbacksUntrimmedAndInOrder)

@@ -154,6 +154,9 @@ TEST_F(DeviceStore, ABadReplyChangesNothingAndTakesItOfflineOnce)
     std::vector<LoopbackServer::Response> replies = badReplies();
     replies.push_back({R"({"subObjects": "text"})"});
     replies.push_back({R"({"subObjects": {"mine": 2}, "packageNames": 3})"});
+    // Readable itself, but the store with it would hold one value more than it could read back.
+    replies.push_back(
+        {rt::toJson(rt::Value::Object{{"subObjects", rt::Value::Object{{"many", rt::Value::List(99'997, 0)}}}})});
     for (const auto& reply : replies) {
         SCOPED_TRACE(reply.body.substr(0, 60));
         server.respond("dso/", reply);
@@ -161,6 +164,8 @@ TEST_F(DeviceStore, ABadReplyChangesNothingAndTakesItOfflineOnce)
     }
     build.settings["deviceStoreUrl"] = LoopbackServer().url();
     expectOffline();
+    EXPECT_THAT(errors, Contains(HasSubstr("reply is refused, and the store stays as it was: K-17.json with that "
+                                           "change holds more than 100,000 values")));
 }
 
 TEST_F(DeviceStore, AHostileDeviceIdStaysInItsHeaderAndInItsFolder)

@@ -1,5 +1,7 @@
 #include "runtime/data/Json.h"
 
+#include "runtime/base/Budgets.h"
+
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -32,6 +34,46 @@ TEST(Json, RefusesWhatIsMalformedAbsurdlyDeepOrAbsurdlyLarge)
     EXPECT_TRUE(rt::tryParseJson(many.substr(0, many.size() - 2) + "]"));
     EXPECT_THAT([&] { rt::parseJson(many + "]"); }, testing::ThrowsMessage<std::runtime_error>(testing::StrEq(
                                                         "the JSON text holds more than 100,000 values")));
+}
+
+Value nested(int depth)
+{
+    Value value;
+    for (int level = 0; level < depth; ++level)
+        value = Value::List{value};
+    return value;
+}
+
+TEST(Json, WhatIsWrittenIsCountedAsItsReaderCountsIt)
+{
+    Value::Object emptyObjects;
+    for (std::uint64_t member = 0; member < rt::budget::JSON_VALUES / 2; ++member)
+        emptyObjects.emplace("k" + std::to_string(member), Value::Object());
+    const std::pair<Value, bool> cases[] = {
+        {Value::List(rt::budget::JSON_VALUES - 1, 0), true},
+        {Value::List(rt::budget::JSON_VALUES, 0), false},
+        {nested(200), true},
+        {nested(201), false},
+        {emptyObjects, true},
+        {Value::Object{{"a", nested(199)}, {"b", Value::List(99'000, "x")}}, true},
+        {Value::Object{{"a", Value::List(99'999, "x")}, {"b", nullptr}}, false},
+    };
+    for (const auto& [value, readable] : cases) {
+        const std::string text = rt::toJson(value);
+        SCOPED_TRACE(text.substr(0, 40));
+        const auto read = rt::tryParseJson(text);
+        EXPECT_EQ(read.has_value(), readable);
+        EXPECT_EQ(read == value, readable);
+        if (readable)
+            EXPECT_NO_THROW(rt::costOf(value).check("it"));
+        else
+            EXPECT_THROW(rt::costOf(value).check("it"), std::runtime_error);
+    }
+}
+
+TEST(Json, TheLastOfMembersOfOneNameCounts)
+{
+    EXPECT_EQ(rt::parseJson(R"({"a":1,"b":[{"c":2,"c":[3]}],"a":4})"), rt::parseJson(R"({"a":4,"b":[{"c":[3]}]})"));
 }
 
 TEST(Json, WritesWhatItCannotCarryAsSomethingThatItCanRead)

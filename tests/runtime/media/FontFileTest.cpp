@@ -105,7 +105,7 @@ TEST(FontFile, RefusesWhatIsNoFontOrPassesABudgetWithTheReason)
         {font(small(2, groups(12, {{0x7E, 0x20}}))), "maps a range that ends before it begins"},
         {font(small(2, bigEndian(99, 2))), "has a character map of an unknown kind"},
         {font(small(), 1).replace(16, 4, "ttcf"), "holds a collection in a collection"},
-        {one + std::string(rt::budget::FONT_BYTES, '\0'), "the font holds more than 2 MiB"},
+        {one + std::string(rt::budget::FONT_BYTES, '\0'), "the font holds more than 1 MiB"},
         {font(small(), 17), "the font holds more than 16 faces"},
         {font(small(40'000), 2), "the font holds more than 65,536 glyphs"},
         {font(small(2, groups(13, {{0, 0x10FFFF}}))), "the font maps more than 65,536 characters"},

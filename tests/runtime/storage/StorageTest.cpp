@@ -149,16 +149,60 @@ TEST_F(Storage, AnUnreadableStoreIsSetAsideAndBegunAfresh)
                                     HasSubstr("(game.json holds more than 1 MiB) and begins afresh")));
 }
 
-TEST_F(Storage, AStorePastItsBudgetIsNotWrittenOverTheOneThatCanBeRead)
+rt::Value nested(int depth)
+{
+    rt::Value value;
+    for (int level = 0; level < depth; ++level)
+        value = rt::Value::List{value};
+    return value;
+}
+
+TEST_F(Storage, AChangeThatCouldNotBeReadBackIsRefusedAndTheFileStaysAsItWas)
 {
     rt::LocalStore& store = rt::localStores().open("game");
     store.set("score", 1);
     ASSERT_TRUE(store.flush());
-    store.set("text", std::string(rt::budget::STORE_BYTES, 'x'));
 
-    EXPECT_FALSE(store.flush());
+    const std::pair<rt::Value, std::string> refused[] = {
+        {rt::Value::List(rt::budget::JSON_VALUES, 0), "game.json with that change holds more than 100,000 values"},
+        {nested(250), "game.json with that change nests more than 200 levels deep"},
+        {std::string(rt::budget::STORE_BYTES, 'x'), "game.json with that change holds more than 1 MiB"},
+    };
+    for (const auto& [value, line] : refused) {
+        EXPECT_FALSE(store.set("score", value));
+        EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr(line)));
+    }
+    // Together they are refused, though the first alone would be taken.
+    EXPECT_THROW(store.setAll({{"lives", 3}, {"levels", rt::Value::List(rt::budget::JSON_VALUES, 0)}}),
+                 std::runtime_error);
+    advance(2s);
+
+    EXPECT_EQ(store.values(), (rt::Value::Object{{"score", 1}}));
     EXPECT_EQ(stores.read("game.json", rt::budget::STORE_BYTES), R"({"score":1})");
-    EXPECT_THAT(errors, ElementsAre(HasSubstr("game.json would hold more than 1 MiB")));
+}
+
+TEST_F(Storage, AStoreAsLargeAsItsBudgetsAllowIsWrittenAndReadBack)
+{
+    rt::LocalStore& store = rt::localStores().open("game");
+    // With the store's own object, 100,000 values.
+    ASSERT_TRUE(store.set("a", rt::Value::List(50'000, 0)));
+    ASSERT_TRUE(store.set("b", rt::Value::List(49'997, 0)));
+    EXPECT_FALSE(store.set("c", 0));
+    store.remove("b");
+    EXPECT_TRUE(store.set("c", nested(199)));
+    EXPECT_FALSE(store.set("d", nested(200)));
+    // `{"t":"` and `"}` around the text.
+    rt::LocalStore& text = rt::localStores().open("text");
+    EXPECT_TRUE(text.set("t", std::string(rt::budget::STORE_BYTES - 8, 'x')));
+    EXPECT_FALSE(text.set("t", std::string(rt::budget::STORE_BYTES - 7, 'x')));
+    EXPECT_THAT(std::exchange(errors, {}), SizeIs(3));
+    const rt::Value::Object written = store.values();
+
+    startRuntime();
+
+    EXPECT_EQ(rt::localStores().open("game").values(), written);
+    EXPECT_EQ(rt::localStores().open("text").get("t").text()->size(), rt::budget::STORE_BYTES - 8);
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(Storage, AStoreThatCannotBeWrittenKeepsItsFileAndGoesOnInMemory)

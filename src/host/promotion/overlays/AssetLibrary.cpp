@@ -4,6 +4,7 @@
 #include "host/core/WrapperSlots.h"
 #include "runtime/base/Console.h"
 #include "runtime/base/Text.h"
+#include "runtime/time/Clock.h"
 
 namespace host {
 
@@ -17,7 +18,9 @@ constexpr std::string_view FONT_MARKER = "fontdef";
 AssetLibrary::AssetLibrary() : loader_(std::make_shared<ContentLoader>())
 {
     loaderEvents_ += loader_->addEventListener(rt::LoaderEvent::COMPLETE, [this] {
+        const rt::Milliseconds before = rt::clock().processorTime();
         registerAssets(*loader_->domain());
+        registering_ = rt::clock().processorTime() - before;
         finishRequest(&AssetQue::successFunction);
     });
     loaderEvents_ += loader_->addEventListener(rt::LoaderEvent::FAILED, [this](const rt::LoaderEvent& event) {
@@ -34,9 +37,9 @@ void AssetLibrary::loadAssetModule(std::string filePath, rt::Action onSuccess, r
         library.startRequest();
 }
 
-bool AssetLibrary::loadPackagedCopy(std::string_view filePath, const std::string& reason, rt::Action onSuccess)
+bool AssetLibrary::loadPackagedCopy(std::string_view address, const std::string& reason, rt::Action onSuccess)
 {
-    const std::optional<std::string> copy = FileStorage::packagedCopyOf(FileStorage::getFilePath(filePath));
+    const std::optional<std::string> copy = FileStorage::packagedCopyOf(address);
     if (!copy)
         return false;
     ContentLoader::reportFallBack(*copy, reason);
@@ -45,6 +48,11 @@ bool AssetLibrary::loadPackagedCopy(std::string_view filePath, const std::string
     if (library.queue_.size() == 1)
         library.startRequest();
     return true;
+}
+
+rt::Milliseconds AssetLibrary::registeringTime()
+{
+    return wrapper().ensure<AssetLibrary>().registering_;
 }
 
 Asset AssetLibrary::getInstance(std::string_view name)

@@ -36,10 +36,13 @@ public:
     /// One of the callbacks follows, never inside this call. A downloaded copy is preferred to the packaged one.
     static void loadAssetModule(std::string filePath, rt::Action onSuccess, rt::Action onFail = {});
     /// For a downloaded module that has loaded but cannot be used: says so, and loads the packaged copy in its place,
-    /// whose assets then take the place of the download's. False when the module was no download, or the package has
-    /// no copy of it.
-    static bool loadPackagedCopy(std::string_view filePath, const std::string& reason, rt::Action onSuccess);
+    /// whose assets then take the place of the download's. `address` is what `FileStorage::getFilePath` gave for it.
+    /// False when the module was no download, or the package has no copy of it.
+    static bool loadPackagedCopy(std::string_view address, const std::string& reason, rt::Action onSuccess);
     static Asset getInstance(std::string_view name);
+    /// The main thread's processor time that registering the assets of the module just loaded took, its fonts above
+    /// all: a part of its reading, for the success callback.
+    static rt::Milliseconds registeringTime();
 
 private:
     struct Source
@@ -58,6 +61,7 @@ private:
     std::map<std::string, Source, std::less<>> assets_;
     std::shared_ptr<ContentLoader> loader_;
     rt::Subscriptions loaderEvents_;
+    rt::Milliseconds registering_{0};
 };
 
 } // namespace host

@@ -1,5 +1,7 @@
 #include "host/promotion/overlays/XMLOverlay.h"
 
+#include "host/core/FailureGuard.h"
+#include "host/core/FileStorage.h"
 #include "host/core/WrapperSlots.h"
 #include "host/promotion/overlays/AssetLibrary.h"
 #include "host/promotion/overlays/Attributes.h"
@@ -87,23 +89,52 @@ void XMLOverlay::loadFailed(const std::string& reason) const
 void XMLOverlay::assetsReady()
 {
     textDebug("OVERLAY - Assets Loaded:" + overlayName);
-    try {
-        readDescription();
-    } catch (const std::runtime_error& error) {
+    const std::string address = FileStorage::getFilePath(overlayName + rt::MODULE_EXTENSION);
+    if (!fromPackage_ && FileStorage::isStored(address)) {
+        watch_.emplace(
+            address, [this] { return ContentGuard::shows(*display_); },
+            [this, address](const std::string& cost) {
+                giveUp(address, cost + "; " + FileStorage::setAside(address));
+            });
+        // Other modules are read at the same time, and the game starts: only this one's own steps count.
+        watch_->countSteps();
+        watch_->charge(AssetLibrary::registeringTime());
+    }
+    std::optional<std::string> failure;
+    const auto readAndBuild = [&] { failure = failureOf([this] { build(); }); };
+    if (watch_)
+        watch_->step(readAndBuild);
+    else
+        readAndBuild();
+    if (failure) {
         // A download that cannot be shown gives way to the packaged copy, as one that cannot be loaded does.
-        const std::string file = overlayName + rt::MODULE_EXTENSION;
-        if (fromPackage_ || !AssetLibrary::loadPackagedCopy(file, error.what(), [this] { assetsReady(); }))
-            loadFailed(std::string("cannot be shown: ") + error.what());
-        fromPackage_ = true;
+        giveUp(address, *failure);
         return;
     }
-
-    drawBackground();
-    menus_ = display_->add<MenuScreenManager>(description_.document_element(), overlayName);
-    alignMenus();
     resizes_ = rt::stage().addEventListener(rt::Stage::RESIZE, [this] { scaleOverlayToStage(*display_); });
     if (checkAfterLoading_)
         checkOverlay(std::string(location_));
+}
+
+void XMLOverlay::build()
+{
+    readDescription();
+    drawBackground();
+    menus_ = display_->add<MenuScreenManager>(description_.document_element(), overlayName);
+    alignMenus();
+}
+
+void XMLOverlay::giveUp(const std::string& address, const std::string& reason)
+{
+    watch_.reset();
+    close();
+    display_->removeChildren();
+    resizes_.cancel();
+    // The packaged copy shows where this one did.
+    checkAfterLoading_ = checkAfterLoading_ || std::exchange(menus_, nullptr);
+    if (fromPackage_ || !AssetLibrary::loadPackagedCopy(address, reason, [this] { assetsReady(); }))
+        loadFailed("cannot be shown: " + reason);
+    fromPackage_ = true;
 }
 
 void XMLOverlay::readDescription()
@@ -176,6 +207,8 @@ void XMLOverlay::setMenuLocationAndDisplay()
 
     const std::string menuId = menuForLocation();
     textDebug(overlayName + " Showing Menu " + menuId);
+    if (watch_)
+        watch_->showing();
     menus_->renderMenu(menuId);
 
     const double layerPosition = Attributes(config_).number("layerPosition", 1, 0, std::numeric_limits<int>::max());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/ContentGuard.h"
 #include "host/promotion/overlays/MenuScreenManager.h"
 #include "host/ui/OwnedNode.h"
 
@@ -28,6 +29,10 @@ private:
     static constexpr char USE_DEFAULT[] = "useDefault";
 
     void assetsReady();
+    /// Reads the description and builds the menus from it. Throws like `readDescription`.
+    void build();
+    /// Drops what shows of the download at `address`, and loads the packaged copy in its place.
+    void giveUp(const std::string& address, const std::string& reason);
     /// Throws `std::runtime_error` when the description cannot be read, or would cost more than its budgets.
     void readDescription();
     void loadFailed(const std::string& reason) const;
@@ -47,6 +52,8 @@ private:
     /// Null until the description has been read.
     std::shared_ptr<MenuScreenManager> menus_;
     rt::Subscription resizes_;
+    /// While it is a download.
+    std::optional<ContentGuard::Watch> watch_;
 };
 
 } // namespace host

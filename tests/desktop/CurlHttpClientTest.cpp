@@ -1,4 +1,4 @@
-#include "desktop/ports/QtHttpClient.h"
+#include "desktop/ports/CurlHttpClient.h"
 #include "support/Hostile.h"
 #include "support/LoopbackServer.h"
 #include "support/RuntimeHarness.h"
@@ -12,6 +12,8 @@
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTimer>
+
+#include <fstream>
 
 namespace {
 
@@ -38,6 +40,7 @@ public:
             throw std::runtime_error("openssl cannot make a certificate: " +
                                      openssl.readAllStandardError().toStdString());
         certificate_ = QSslCertificate::fromPath(certificate).at(0);
+        certificateFile_ = certificate.toStdString();
 
         QSslConfiguration own;
         own.setLocalCertificate(certificate_);
@@ -56,7 +59,8 @@ public:
     {
         return "https://" + host + ":" + std::to_string(server_.serverPort()) + "/";
     }
-    const QSslCertificate& certificate() const { return certificate_; }
+    /// In PEM.
+    const std::string& certificateFile() const { return certificateFile_; }
 
 private:
     static QByteArray readAll(const QString& path)
@@ -80,6 +84,7 @@ private:
     const QByteArray reply_;
     QSslServer server_;
     QSslCertificate certificate_;
+    std::string certificateFile_;
 };
 
 /// A plain server on 127.0.0.1 that answers every request with the same bytes, and then closes the connection.
@@ -110,23 +115,46 @@ private:
     QTcpServer server_;
 };
 
-/// While it lives, every new request trusts one more certificate, as if the system did.
-class Trusting
+/// The servers' certificates, in one file of authorities to trust.
+std::string trustedBundle(const std::filesystem::path& file, std::initializer_list<const TlsServer*> servers)
+{
+    std::ofstream bundle(file);
+    for (const TlsServer* server : servers)
+        bundle << std::ifstream(server->certificateFile()).rdbuf();
+    return file;
+}
+
+/// A server on 127.0.0.1 that keeps the connection of the last request open and sends on it what the test gives it,
+/// when it gives it.
+class Trickle
 {
 public:
-    explicit Trusting(const QSslCertificate& certificate) : usual_(QSslConfiguration::defaultConfiguration())
+    Trickle()
     {
-        QSslConfiguration trusting = usual_;
-        trusting.addCaCertificate(certificate);
-        QSslConfiguration::setDefaultConfiguration(trusting);
+        QObject::connect(&server_, &QTcpServer::pendingConnectionAvailable, [this] {
+            while (QTcpSocket* connection = server_.nextPendingConnection()) {
+                connection->setParent(&server_);
+                connection_ = connection;
+            }
+        });
+        if (!server_.listen(QHostAddress::LocalHost))
+            throw std::runtime_error("no free port on the loopback interface");
     }
-    Trusting(const Trusting&) = delete;
-    Trusting& operator=(const Trusting&) = delete;
-    ~Trusting() { QSslConfiguration::setDefaultConfiguration(usual_); }
+
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/"; }
+    bool asked() const { return connection_ != nullptr; }
+    void send(const QByteArray& bytes) { connection_->write(bytes); }
 
 private:
-    QSslConfiguration usual_;
+    QTcpServer server_;
+    QTcpSocket* connection_ = nullptr;
 };
+
+QByteArray chunked(const QByteArray& body)
+{
+    return "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + QByteArray::number(body.size(), 16) + "\r\n" +
+           body + "\r\n0\r\n\r\n";
+}
 
 /// A server on 127.0.0.1 that begins every reply and then sends header lines without end, some at each turn of the
 /// event loop: a few, or as many as the connection takes.
@@ -173,9 +201,9 @@ private:
     int connections_ = 0;
 };
 
-struct QtHttpClient : Test, test::RuntimeHarness
+struct CurlHttpClient : Test, test::RuntimeHarness
 {
-    QtHttpClient() { startRuntime(); }
+    CurlHttpClient() { startRuntime(); }
 
     rt::Reply exchange(const rt::HttpRequest& request, rt::ProgressHandler onProgress = {})
     {
@@ -194,11 +222,11 @@ struct QtHttpClient : Test, test::RuntimeHarness
     }
 
     test::LoopbackServer server;
-    std::optional<desktop::QtHttpClient> client{std::in_place};
+    std::optional<desktop::CurlHttpClient> client{std::in_place};
     const rt::ReplyHandler never = [](const rt::Reply&) { ADD_FAILURE() << "a request that had ended was answered"; };
 };
 
-TEST_F(QtHttpClient, SendsTheAddressHeadersAndBodyAsGiven)
+TEST_F(CurlHttpClient, SendsTheAddressHeadersAndBodyAsGiven)
 {
     server.compute("echo/*", [](const auto& request) { return test::LoopbackServer::Response{request.body}; });
     const std::string body("a\0\xFF", 3);
@@ -216,7 +244,7 @@ TEST_F(QtHttpClient, SendsTheAddressHeadersAndBodyAsGiven)
     EXPECT_THAT(request.headers, IsSupersetOf({Pair("content-type", "application/json"), Pair("x-game", "7")}));
 }
 
-TEST_F(QtHttpClient, FollowsARedirectAndReportsProgress)
+TEST_F(CurlHttpClient, FollowsARedirectAndReportsProgress)
 {
     const std::string large(3'000'000, 'x');
     server.reply("large", large);
@@ -231,7 +259,7 @@ TEST_F(QtHttpClient, FollowsARedirectAndReportsProgress)
     EXPECT_THAT(last, Pair(large.size(), large.size()));
 }
 
-TEST_F(QtHttpClient, WhatGoesWrongOnTheWayIsAFailure)
+TEST_F(CurlHttpClient, WhatGoesWrongOnTheWayIsAFailure)
 {
     server.reply("broken", "sorry", 500);
     server.respond("cut", {.body = std::string(1000, 'x'), .cutShort = true});
@@ -246,7 +274,7 @@ TEST_F(QtHttpClient, WhatGoesWrongOnTheWayIsAFailure)
         EXPECT_FALSE(exchange({server.url(path)}).ok()) << path;
 }
 
-TEST_F(QtHttpClient, AReplyPastItsKindsBudgetFailsAndNoneIsInflated)
+TEST_F(CurlHttpClient, AReplyPastItsKindsBudgetFailsAndNoneIsInflated)
 {
     const std::string large((5 << 20), 'x');
     server.reply("large", large);
@@ -259,10 +287,14 @@ TEST_F(QtHttpClient, AReplyPastItsKindsBudgetFailsAndNoneIsInflated)
     EXPECT_TRUE(exchange({.url = server.url("large"), .largestReply = rt::budget::DOWNLOAD_BYTES}).body == large);
     EXPECT_EQ(exchange({.url = server.url("larger"), .largestReply = rt::budget::DOWNLOAD_BYTES}).error,
               "the reply holds more than 6 MiB");
+    // Held in memory, a reply that announces no length is bounded by the room all the same.
+    const RawServer chunks(chunked(QByteArray(7 << 20, 'x')));
+    EXPECT_EQ(exchange({.url = chunks.url(), .largestReply = rt::budget::DOWNLOAD_BYTES}).error,
+              "the reply holds more than 6 MiB");
     EXPECT_TRUE(exchange({server.url("bomb")}).body == bomb);
 }
 
-TEST_F(QtHttpClient, RepliesHeldInMemoryThatDoNotFitTogetherWaitTheirTurn)
+TEST_F(CurlHttpClient, RepliesHeldInMemoryThatDoNotFitTogetherWaitTheirTurn)
 {
     const std::string body(3 << 20, 'x');
     server.reply("part", body);
@@ -278,7 +310,38 @@ TEST_F(QtHttpClient, RepliesHeldInMemoryThatDoNotFitTogetherWaitTheirTurn)
         EXPECT_TRUE(reply.ok() && reply.body == body) << reply.error;
 }
 
-TEST_F(QtHttpClient, ADownloadGoesToTheDiskAsItArrivesAndIsKeptOnlyByItsOwner)
+TEST_F(CurlHttpClient, AChunkedReplyToMemoryHoldsRoomAtItsBudgetUntilItEnds)
+{
+    std::optional<rt::Reply> first;
+    std::optional<rt::Reply> second;
+    std::optional<rt::Reply> third;
+    const auto keep = [](std::optional<rt::Reply>& into) { return [&into](const rt::Reply& reply) { into = reply; }; };
+    std::int64_t received = 0;
+    Trickle slowly;
+    const auto firstly =
+        client->send({slowly.url()}, keep(first), [&received](std::int64_t bytes, auto) { received = bytes; });
+    waitUntil([&] { return slowly.asked(); });
+    slowly.send("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1\r\na\r\n");
+    waitUntil([&] { return received == 1; });
+
+    // Each takes 4 MiB of the 6, as much as it may hold, so the next waits; a download sent after it, which is longer
+    // and takes no room, ends first.
+    const RawServer chunks(chunked("bc"));
+    const auto secondly = client->send({chunks.url()}, keep(second));
+    server.reply("witness", std::string(1 << 20, 'x'));
+    const auto witness = std::make_shared<rt::Download>(rt::Folder(dataHome()));
+    const auto thirdly = client->send({.url = server.url("witness"), .saveTo = witness}, keep(third));
+    waitUntil([&] { return third.has_value(); });
+    EXPECT_EQ(witness->size(), 1 << 20);
+    EXPECT_FALSE(second);
+
+    slowly.send("0\r\n\r\n");
+    waitUntil([&] { return first && second; });
+    EXPECT_EQ(first->body, "a");
+    EXPECT_EQ(second->body, "bc");
+}
+
+TEST_F(CurlHttpClient, ADownloadGoesToTheDiskAsItArrivesAndIsKeptOnlyByItsOwner)
 {
     const std::string large(20 << 20, 'x');
     server.reply("large", large);
@@ -299,6 +362,21 @@ TEST_F(QtHttpClient, ADownloadGoesToTheDiskAsItArrivesAndIsKeptOnlyByItsOwner)
     body->file().keepAs("kept/large");
     EXPECT_TRUE(folder.read("kept/large", large.size()) == large);
 
+    // In chunks of one byte, which reach the disk in larger pieces.
+    QByteArray bytes;
+    for (int at = 0; at < 300'000; ++at)
+        bytes += "1\r\n" + QByteArray(1, static_cast<char>('a' + at % 26)) + "\r\n";
+    const RawServer chunks("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + bytes + "0\r\n\r\n");
+    auto small = std::make_shared<rt::Download>(folder);
+    EXPECT_TRUE(exchange({.url = chunks.url(), .largestReply = 300'000, .saveTo = small}).ok());
+    std::string alphabets;
+    for (int at = 0; at < 300'000; ++at)
+        alphabets += static_cast<char>('a' + at % 26);
+    EXPECT_EQ(
+        small->md5(),
+        QCryptographicHash::hash(QByteArray::fromStdString(alphabets), QCryptographicHash::Md5).toHex().toStdString());
+    small.reset();
+
     EXPECT_FALSE(download("cut").first.ok());
     EXPECT_EQ(download("large", 1000).first.error, "the reply holds more than 1,000 bytes");
     std::vector<std::filesystem::path> left;
@@ -307,7 +385,7 @@ TEST_F(QtHttpClient, ADownloadGoesToTheDiskAsItArrivesAndIsKeptOnlyByItsOwner)
     EXPECT_THAT(left, UnorderedElementsAre("kept", "kept/large"));
 }
 
-TEST_F(QtHttpClient, AReplyWhoseHeadersDoNotEndInTimeIsAbandoned)
+TEST_F(CurlHttpClient, AReplyWhoseHeadersDoNotEndInTimeIsAbandoned)
 {
     std::optional<rt::Reply> reply;
     const auto send = [&](const std::string& url) {
@@ -330,7 +408,50 @@ TEST_F(QtHttpClient, AReplyWhoseHeadersDoNotEndInTimeIsAbandoned)
     EXPECT_EQ(reply->error, "the reply's headers took more than 30 seconds");
 }
 
-TEST_F(QtHttpClient, AReplyWhoseHeadersPassTheirBudgetIsAbandonedAtOnceAndOthersGoOn)
+TEST_F(CurlHttpClient, AReplyThatFallsSilentIsAbandonedButOneThatKeepsComingIsNot)
+{
+    const rt::Folder folder(dataHome() / "downloads");
+    std::optional<rt::Reply> reply;
+    std::int64_t received = 0;
+    const auto download = [&](const Trickle& server) {
+        reply.reset();
+        received = 0;
+        const rt::HttpRequest request{
+            .url = server.url(), .largestReply = 10, .saveTo = std::make_shared<rt::Download>(folder)};
+        return client->send(
+            request, [&reply](const rt::Reply& given) { reply = given; },
+            [&received](std::int64_t bytes, auto) { received = bytes; });
+    };
+    const auto silence = std::chrono::seconds(rt::budget::SILENCE_SECONDS);
+
+    // Slower, in all, than the headers may take, but never silent for long.
+    Trickle slow;
+    const auto slowly = download(slow);
+    waitUntil([&] { return slow.asked(); });
+    slow.send("HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\na");
+    for (const char* more : {"b", "c"}) {
+        waitUntil([&] { return received == more[0] - 'a'; });
+        advance(silence - 1ms);
+        slow.send(more);
+    }
+    waitUntil([&] { return reply.has_value(); });
+    EXPECT_EQ(reply->error, "");
+
+    Trickle stalled;
+    const auto stalling = download(stalled);
+    waitUntil([&] { return stalled.asked(); });
+    stalled.send("HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\na");
+    waitUntil([&] { return received == 1; });
+    advance(silence - 1ms);
+    waitUntil([&] { return client->pendingRequests() == 1; });
+    EXPECT_FALSE(reply);
+    advance(1ms);
+    waitUntil([&] { return reply.has_value(); });
+    EXPECT_EQ(reply->error, "the reply was silent for more than 30 seconds");
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+TEST_F(CurlHttpClient, AReplyWhoseHeadersPassTheirBudgetIsAbandonedAtOnceAndOthersGoOn)
 {
     server.reply("good", "good");
     const EndlessHeaders endless(1000);
@@ -347,7 +468,7 @@ TEST_F(QtHttpClient, AReplyWhoseHeadersPassTheirBudgetIsAbandonedAtOnceAndOthers
     EXPECT_EQ(goodReply->body, "good");
 }
 
-TEST_F(QtHttpClient, ReadsBodiesInChunksOrEndedByTheConnection)
+TEST_F(CurlHttpClient, ReadsBodiesInChunksOrEndedByTheConnection)
 {
     const std::pair<QByteArray, std::string> cases[] = {
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5;name=x\r\nhello\r\n1\r\n \r\n"
@@ -364,27 +485,32 @@ TEST_F(QtHttpClient, ReadsBodiesInChunksOrEndedByTheConnection)
         EXPECT_EQ(reply.body, body) << sent.toStdString();
     }
 
+    // Each with its own line; those whose line is empty are libcurl's to find, and fail with its line.
     const std::pair<QByteArray, std::string> failures[] = {
-        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhel",
-         "the connection closed before the reply ended"},
-        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", "the reply's chunks are malformed"},
-        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nabc\r\n", "the reply's chunks are malformed"},
-        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nffffffffffffffffff\r\n",
-         "the reply's chunks are malformed"},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhel", ""},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", ""},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nabc\r\n", ""},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nffffffffffffffffff\r\n", ""},
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1\r\na\r\n0\r\n" + QByteArray(70'000, 'x') + "\r\n\r\n",
-         "a line of the reply's chunks holds more than 65,536 bytes"},
+         ""},
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\n", "the reply's transfer coding \"gzip\" is not supported"},
         {"HTTP/1.1 200 OK\r\nContent-Length: 2, 3\r\n\r\nabc", "the reply's length is malformed"},
-        {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nshort", "the connection closed before the reply ended"},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nshort", ""},
         {"HTTP/1.1 200 OK\r\nContent-", "the connection closed before the reply's headers ended"},
-        {"HTTP/1.1 200 OK\r\nNo colon\r\n\r\n", "the reply's headers are malformed"},
-        {"ICY 200 OK\r\n\r\n", "the reply's status line is malformed"},
+        {"HTTP/1.1 200 OK\r\nNo colon\r\n\r\n", ""},
+        {"ICY 200 OK\r\n\r\n", ""},
+        {"HTTP/1.1 1:0 OK\r\nContent-Length: 2\r\n\r\nok", ""},
+        {"HTTP/1.1 2x0 OK\r\nContent-Length: 2\r\n\r\nok", ""},
     };
-    for (const auto& [sent, error] : failures)
-        EXPECT_EQ(exchange({RawServer(sent).url()}).error, error) << sent.left(80).toStdString();
+    for (const auto& [sent, error] : failures) {
+        const rt::Reply reply = exchange({RawServer(sent).url()});
+        EXPECT_THAT(reply.error, error.empty() ? Matcher<std::string>(Not(IsEmpty())) : Eq(error))
+            << sent.left(80).toStdString();
+        EXPECT_EQ(reply.body, "") << sent.left(80).toStdString();
+    }
 }
 
-TEST_F(QtHttpClient, OpensAFewConnectionsToOneServerAtOnceAndTheOthersWait)
+TEST_F(CurlHttpClient, OpensAFewConnectionsToOneServerAtOnceAndTheOthersWait)
 {
     server.respond("slow", {.body = "late", .held = true});
     test::LoopbackServer other;
@@ -415,28 +541,49 @@ TEST_F(QtHttpClient, OpensAFewConnectionsToOneServerAtOnceAndTheOthersWait)
         EXPECT_EQ(reply.body, "late");
 }
 
-TEST_F(QtHttpClient, SpeaksHttpsOnlyWithTheServerThatItsCertificateNames)
+TEST_F(CurlHttpClient, ARequestPastAllConnectionsWaitsWithoutItsClockAndGoesOnceOthersFail)
+{
+    // Three servers that never answer, as many requests as there may be connections to them.
+    std::vector<test::LoopbackServer> silent(3);
+    std::vector<rt::Subscription> sent;
+    int failed = 0;
+    for (std::uint64_t request = 0; request < rt::budget::CONNECTIONS; ++request) {
+        test::LoopbackServer& to = silent[request % silent.size()];
+        to.respond("held", {.held = true});
+        sent.push_back(client->send({to.url("held")}, [&failed](const rt::Reply& reply) { failed += !reply.ok(); }));
+    }
+    waitUntil([&] { return std::ranges::all_of(silent, [](const auto& one) { return one.requests().size() >= 5; }); });
+
+    server.reply("later", "later");
+    std::optional<rt::Reply> later;
+    const auto asking = client->send({server.url("later")}, [&later](const rt::Reply& reply) { later = reply; });
+    advance(std::chrono::seconds(rt::budget::HEADER_SECONDS));
+    waitUntil([&] { return later.has_value(); });
+    EXPECT_EQ(later->body, "later");
+    EXPECT_EQ(failed, rt::budget::CONNECTIONS);
+}
+
+TEST_F(CurlHttpClient, SpeaksHttpsOnlyWithTheServerThatItsCertificateNames)
 {
     const TlsServer stranger(dataHome() / "stranger");
-    EXPECT_THAT(exchange({stranger.url()}).error, HasSubstr("untrusted"));
+    EXPECT_THAT(exchange({stranger.url()}).error, HasSubstr("certificate"));
 
     const TlsServer secure(dataHome() / "secure");
-    const Trusting trusting(secure.certificate());
+    server.reply("plain", "plain");
+    const TlsServer downgrading(dataHome() / "downgrading",
+                                QByteArray::fromStdString("HTTP/1.1 302 Found\r\nLocation: " + server.url("plain") +
+                                                          "\r\nContent-Length: 0\r\n\r\n"));
+    client.emplace(trustedBundle(dataHome() / "trusted.pem", {&secure, &downgrading}));
     const rt::Reply reply = exchange({secure.url()});
     EXPECT_EQ(reply.error, "");
     EXPECT_EQ(reply.body, "secure");
     EXPECT_THAT(exchange({secure.url("localhost")}).error, HasSubstr("host name"));
 
-    server.reply("plain", "plain");
-    const TlsServer downgrading(dataHome() / "downgrading",
-                                QByteArray::fromStdString("HTTP/1.1 302 Found\r\nLocation: " + server.url("plain") +
-                                                          "\r\nContent-Length: 0\r\n\r\n"));
-    const Trusting trustingToo(downgrading.certificate());
     EXPECT_EQ(exchange({downgrading.url()}).error, "the reply redirects from HTTPS to HTTP");
     EXPECT_THAT(server.requests("plain"), IsEmpty());
 }
 
-TEST_F(QtHttpClient, AnUnsoundRequestFailsWithoutBeingSent)
+TEST_F(CurlHttpClient, AnUnsoundRequestFailsWithoutBeingSent)
 {
     for (const char* url : {"", "/stats", "http://", "file:///etc/passwd", "data:,text"})
         EXPECT_FALSE(exchange({url}).ok()) << url;
@@ -444,7 +591,7 @@ TEST_F(QtHttpClient, AnUnsoundRequestFailsWithoutBeingSent)
     EXPECT_THAT(server.requests(), IsEmpty());
 }
 
-TEST_F(QtHttpClient, ACancelledRequestIsNeverAnswered)
+TEST_F(CurlHttpClient, ACancelledRequestIsNeverAnswered)
 {
     server.respond("slow", {.body = "late", .held = true});
     server.reply("quick", "body");
@@ -462,7 +609,7 @@ TEST_F(QtHttpClient, ACancelledRequestIsNeverAnswered)
     EXPECT_EQ(exchange({server.url("quick")}).body, "body");
 }
 
-TEST_F(QtHttpClient, AHandlerMayFailOrDestroyTheClient)
+TEST_F(CurlHttpClient, AHandlerMayFailOrDestroyTheClient)
 {
     server.respond("slow", {.held = true});
     const auto slow = client->send({server.url("slow")}, never);
