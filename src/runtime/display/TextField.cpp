@@ -10,6 +10,8 @@ namespace {
 
 /// Letters may lean a little out of their line.
 constexpr double OVERHANG = 2;
+/// What drawing the text into its pixels costs, for each of them, in pixels composited.
+constexpr std::uint64_t DRAWING_WORK = 4;
 
 } // namespace
 
@@ -183,6 +185,8 @@ void TextField::paintContent(const PaintContext& context)
             canvas.setState({toPixels, 1, clip});
             draw(canvas);
         });
+        if (builtByStep() && context.composition)
+            context.composition->made += DRAWING_WORK * pixelsOf(pixels_->surface().area());
     }
     context.drawBitmap(*pixels_, {area.x, area.y});
 }
