@@ -178,11 +178,14 @@ std::vector<Rect> Stage::takeDamage()
 }
 
 /// Between the frames on which what changes from frame to frame steps, only what does not step repaints: that says
-/// nothing of what a step costs, unless it costs more.
+/// nothing of what a step costs, unless it costs more. So what was measured stands until the next of those frames.
 void Stage::noteWork(std::uint64_t work, std::uint64_t frame)
 {
-    if (work > lastRepaint_ || frame % frameStride() == 0)
+    const std::uint64_t stride = frameStride();
+    if (work > lastRepaint_ || frame >= measuredFrame_ - measuredFrame_ % stride + stride) {
         lastRepaint_ = work;
+        measuredFrame_ = frame;
+    }
 }
 
 void Stage::render(Canvas& canvas, const Rect& area)

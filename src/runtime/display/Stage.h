@@ -120,8 +120,9 @@ private:
     /// Counted by the repaint under way, and by the last one.
     std::uint64_t composited_ = 0;
     std::uint64_t lastRepaint_ = 0;
-    /// The frame whose changes the repaint under way shows.
+    /// The frame whose changes the repaint under way shows, and that of the last repaint.
     std::uint64_t paintedFrame_ = 0;
+    std::uint64_t measuredFrame_ = 0;
     /// The real pixels that repainting each one of the window fills at full density, as the last repaint found.
     double depth_ = 0;
     /// A step is running, whose nodes are marked as built by it.
