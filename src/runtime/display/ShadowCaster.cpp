@@ -216,21 +216,13 @@ Bitmap ShadowCaster::castOnce(const Node& node, Bitmap silhouette, const DropSha
     KeptPixels* kept = node.builtByStep() && node.stage() ? &node.stage()->keptPixels() : nullptr;
     Surface& pixels = silhouette.surface();
     const Point density = silhouette.fullDensity();
-    const std::array<double, 14> made{static_cast<double>(shadow.color.rgb),
-                                      shadow.color.alpha,
-                                      shadow.blurX,
-                                      shadow.blurY,
-                                      shadow.strength,
-                                      static_cast<double>(shadow.quality),
-                                      static_cast<double>(shadow.inner),
-                                      static_cast<double>(shadow.knockout),
-                                      static_cast<double>(shiftX),
-                                      static_cast<double>(shiftY),
-                                      static_cast<double>(pixels.size().width),
-                                      static_cast<double>(pixels.size().height),
-                                      density.x,
-                                      density.y};
-    const std::uint64_t digest = KeptPixels::Digest().add(pixels.pixels()).add(made).value();
+    const PixelSize size = pixels.size();
+    const std::array blur{shadow.blurX, shadow.blurY, shadow.strength, static_cast<double>(shadow.quality)};
+    const std::array kind{static_cast<double>(shadow.inner), static_cast<double>(shadow.knockout)};
+    const std::array placing{static_cast<double>(shiftX), static_cast<double>(shiftY), density.x, density.y};
+    const Rect area{0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
+    const std::uint64_t digest =
+        KeptPixels::Digest().add(pixels.pixels()).add(area).add(shadow.color).add(blur).add(kind).add(placing).value();
     std::optional<Bitmap> found = kept ? kept->find(digest) : std::nullopt;
 
     std::uint64_t work = SILHOUETTE_WORK;
@@ -241,7 +233,7 @@ Bitmap ShadowCaster::castOnce(const Node& node, Bitmap silhouette, const DropSha
         work += PASS_WORK * (shadow.quality + 1);
     }
     if (node.builtByStep() && context.composition)
-        context.composition->made += work * pixels.size().width * pixels.size().height;
+        context.composition->made += work * pixelsOf(area);
     return found.value_or(silhouette);
 }
 

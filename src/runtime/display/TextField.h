@@ -61,6 +61,10 @@ private:
     void restyle();
     void redraw();
     void draw(Canvas& canvas) const;
+    /// New pixels of `area`, with the text drawn on them.
+    Bitmap drawPixels(const Rect& area, const PaintContext& context) const;
+    /// A digest of all that its pixels are drawn from, to find them where the stage keeps them.
+    std::optional<std::uint64_t> keptDigest(const Rect& area, Point density) const;
 
     TextFormat format_;
     std::vector<TextRun> runs_;

@@ -5,6 +5,7 @@
 #include <xxhash.h>
 
 #include <algorithm>
+#include <array>
 
 namespace rt {
 namespace {
@@ -30,6 +31,46 @@ KeptPixels::Digest& KeptPixels::Digest::add(std::span<const std::uint32_t> pixel
 KeptPixels::Digest& KeptPixels::Digest::add(std::span<const double> numbers)
 {
     return mix(hashOf(numbers));
+}
+
+KeptPixels::Digest& KeptPixels::Digest::add(std::string_view text)
+{
+    return mix(hashOf(std::span(text)));
+}
+
+KeptPixels::Digest& KeptPixels::Digest::add(const Rect& rect)
+{
+    return add(std::array{rect.x, rect.y, rect.width, rect.height});
+}
+
+KeptPixels::Digest& KeptPixels::Digest::add(const Color& color)
+{
+    return add(std::array{static_cast<double>(color.rgb), color.alpha});
+}
+
+KeptPixels::Digest& KeptPixels::Digest::add(const TextFormat& format)
+{
+    const std::array numbers{static_cast<double>(format.deviceFont),
+                             format.size,
+                             static_cast<double>(format.bold),
+                             static_cast<double>(format.align),
+                             format.leading,
+                             format.letterSpacing,
+                             static_cast<double>(format.colorBottom.has_value()),
+                             format.outlineWidth};
+    return add(format.font)
+        .add(numbers)
+        .add(format.color)
+        .add(format.colorBottom.value_or(Color{}))
+        .add(format.outline);
+}
+
+KeptPixels::Digest& KeptPixels::Digest::add(const BoxStyle& style)
+{
+    add(std::array{style.radius, style.strokeWidth, static_cast<double>(style.fill.size())}).add(style.stroke);
+    for (const BoxStyle::Stop& stop : style.fill)
+        add(std::array{stop.position}).add(stop.color);
+    return *this;
 }
 
 KeptPixels::Digest& KeptPixels::Digest::mix(std::uint64_t part)

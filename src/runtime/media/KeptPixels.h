@@ -1,18 +1,20 @@
 #pragma once
 
 #include "runtime/media/Bitmap.h"
+#include "runtime/media/TextFormat.h"
 
 #include <chrono>
 
 #include <list>
 #include <span>
+#include <string_view>
 
 namespace rt {
 
-/// Pixels that were dear to make, such as drop shadows, found by a digest of all that they were made from. So what a
-/// frame made is found again when the frame comes round with the same content, though its nodes are made afresh, as
-/// pictures are found again at the sizes they were shown at. Those that nothing draws any more are kept for a while,
-/// the latest first, within `budget::KEPT_IDLE_BYTES`; all of them are drawn from the budget of all pixels.
+/// Pixels that were dear to make, as shadows cast and texts drawn, found by a digest of all that they were made from.
+/// So what a frame made is found again when the frame comes round with the same content, though its nodes are made
+/// afresh, as pictures are found again at the sizes they were shown at. Those that nothing draws any more are kept for
+/// a while, the latest first, within `budget::KEPT_IDLE_BYTES`; all of them are drawn from the budget of all pixels.
 class KeptPixels
 {
 public:
@@ -22,6 +24,11 @@ public:
     public:
         Digest& add(std::span<const std::uint32_t> pixels);
         Digest& add(std::span<const double> numbers);
+        Digest& add(std::string_view text);
+        Digest& add(const Rect& rect);
+        Digest& add(const Color& color);
+        Digest& add(const TextFormat& format);
+        Digest& add(const BoxStyle& style);
         std::uint64_t value() const { return value_; }
 
     private:

@@ -404,11 +404,14 @@ TEST_F(Module, WhatSwaysOverADearScreenStepsLessOftenSoThatRepaintingItKeepsWith
     EXPECT_EQ(run(30).second, 30) << "over a cheap screen it steps in every frame again";
 }
 
-TEST_F(Module, AClipThatLoopsOverDearFramesTurnsLessOftenAndCastsTheShadowsOfEachFrameOnce)
+TEST_F(Module, AClipThatLoopsOverDearFramesTurnsLessOftenAndMakesWhatEachFrameShowsOnce)
 {
     const auto frame = [](const std::string& fill) {
         return R"(<frame><rect x="50" y="40" width="900" height="500" fill=")" + fill +
-               R"("><shadow blur="30" distance="12"/><shadow blur="30" distance="12" angle="270"/></rect></frame>)";
+               R"("><shadow blur="30" distance="12"/><shadow blur="30" distance="12" angle="270"/></rect>
+               <text text="A frame of )" +
+               fill + R"(" x="100" y="100" size="40" outline="#ffffff" outlineWidth="3"/>
+               </frame>)";
     };
     ASSERT_EQ(loadScene(R"(<symbol name="main"><clip name="loop" symbol="loop"/></symbol>
           <symbol name="loop" play="true">)" +
@@ -417,10 +420,10 @@ TEST_F(Module, AClipThatLoopsOverDearFramesTurnsLessOftenAndCastsTheShadowsOfEac
     const auto& loop = dynamic_cast<rt::Clip&>(*dynamic_cast<rt::Container&>(*loader->content()).findChild("loop"));
     const rt::KeptPixels& kept = rt::stage().keptPixels();
 
-    // Gives the work that repaints counted and how often the clip turned, and checks that each frame looks the same
-    // whenever it shows: its colour, and its shadow under it.
+    // Gives the work that repaints counted and how often the clip turned, and checks that the window looks the same
+    // whenever a frame shows.
     startPainting();
-    std::map<int, std::pair<std::uint32_t, std::uint32_t>> looks;
+    std::map<int, std::vector<std::uint32_t>> looks;
     const auto run = [&](int frames) {
         std::uint64_t work = 0;
         int turns = 0;
@@ -428,18 +431,19 @@ TEST_F(Module, AClipThatLoopsOverDearFramesTurnsLessOftenAndCastsTheShadowsOfEac
             const int before = loop.currentFrame();
             work += paintFrame();
             turns += loop.currentFrame() != before;
-            const auto look = std::pair{window->pixel({500, 300}), window->pixel({500, 548})};
-            EXPECT_EQ(looks.emplace(loop.currentFrame(), look).first->second, look) << count;
+            const std::span<const std::uint32_t> look = window->surface().pixels();
+            const auto& first = looks.try_emplace(loop.currentFrame(), look.begin(), look.end()).first->second;
+            EXPECT_TRUE(std::ranges::equal(first, look)) << count;
         }
         return std::pair{work, turns};
     };
 
     // The first turn casts, so the next waits long.
     run(70);
-    EXPECT_EQ(kept.made(), 4U) << "each frame's two shadows, cast once";
+    EXPECT_EQ(kept.made(), 6U) << "each frame's two shadows and its text, made once";
     EXPECT_NE(looks[1], looks[2]);
     const auto [work, turns] = run(120);
-    EXPECT_EQ(kept.made(), 4U) << "a frame that comes round is shown with the shadows that it cast before";
+    EXPECT_EQ(kept.made(), 6U) << "a frame that comes round is shown with what it made before";
     EXPECT_LE(work, rt::budget::COMPOSITED_PIXELS_A_SECOND * 4);
     EXPECT_GE(turns, 4) << "it still plays";
     EXPECT_LE(turns, 30) << "but slower";
