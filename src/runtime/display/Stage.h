@@ -4,6 +4,7 @@
 #include "runtime/display/StageInput.h"
 #include "runtime/media/KeptPixels.h"
 
+#include <functional>
 #include <unordered_set>
 
 namespace rt {
