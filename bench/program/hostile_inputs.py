@@ -167,6 +167,15 @@ def everything(picker):
         {**pictures, **stored, "many.scene.xml": f"<scene><symbol name='many'>{many}</symbol></scene>".encode()})
 
 
+def looping_clip():
+    """Some 300 bytes of XML: a clip that plays for ever between two frames, each a window-sized rectangle with two
+    blurred shadows, so that each frame builds what the last one took down."""
+    shadows = "<shadow blur='40' distance='8'/><shadow blur='40' distance='8' angle='270'/>"
+    frames = "".join(f"<frame><rect width='1024' height='600' fill='{fill}'>{shadows}</rect></frame>"
+                     for fill in ("#336699", "#993366"))
+    return f"<scene><symbol name='loop' play='true'>{frames}</symbol></scene>".encode()
+
+
 def picture_at_many_sizes(count):
     """One JPEG of noise, 1024 x 600, shown `count` times, each at another width."""
     command = ["convert", "-size", "1024x600", "xc:", "+noise", "Random", "-quality", "90", "jpg:-"]
@@ -221,6 +230,8 @@ def picker_inputs(picker):
         "xml-attributes-in-a-scene": {"attributes.scene.xml": many_attributes(4 * MiB - 64 * 1024)},
         "text-of-accents-at-size-1000": shown_in_picker(
             picker, "<text size='1000' outline='#000000' outlineWidth='100' text='a" + "\u0301" * 39_999 + "'/>"),
+        "clip-looping-over-shadowed-frames": shown_in_picker(picker, "<clip symbol='loop'/>",
+                                                             {"loop.scene.xml": looping_clip()}),
     }
 
 

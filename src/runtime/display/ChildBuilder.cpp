@@ -111,7 +111,7 @@ void swayWhileOnStage(Node& node, const Sway& sway)
     step(stride);
     // Strides are powers of two, so sways that step less often because the stage's repaint is dear still step together.
     const auto onItsFrames = [&node, step, stride] {
-        const std::uint64_t every = stride * (node.stage() ? node.stage()->swayStride() : 1);
+        const std::uint64_t every = stride * (node.stage() ? node.stage()->frameStride() : 1);
         if (scheduler().frameNumber() % every == 0)
             step(every);
     };

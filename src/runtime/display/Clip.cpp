@@ -1,6 +1,7 @@
 #include "runtime/display/Clip.h"
 
 #include "runtime/display/ChildBuilder.h"
+#include "runtime/display/Stage.h"
 #include "runtime/time/Scheduler.h"
 
 #include <algorithm>
@@ -91,7 +92,15 @@ void Clip::runScript()
 void Clip::followFrames()
 {
     const bool follow = playing_ && stage() && frameCount() > 1;
-    frames_ = follow ? scheduler().onFrame([this] { enterFrame(frame_ % frameCount() + 1); }) : Subscription();
+    frames_ = follow ? scheduler().onFrame([this] { playOn(); }) : Subscription();
+}
+
+void Clip::playOn()
+{
+    // Strides are powers of two, so clips that turn less often still turn together, and with what sways.
+    Stage& on = *stage();
+    if (scheduler().frameNumber() % on.frameStride() == 0)
+        on.step([this] { enterFrame(frame_ % frameCount() + 1); });
 }
 
 } // namespace rt

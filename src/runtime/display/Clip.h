@@ -7,7 +7,8 @@
 
 namespace rt {
 
-/// An instance of a symbol: a container whose children follow its frame. Frames count from 1.
+/// An instance of a symbol: a container whose children follow its frame. Frames count from 1. One that plays turns to
+/// its next frame in each frame of the program, or less often when that is dear, but never skips a frame.
 ///
 /// Its name and the children of its first frame are there when the constructor of a derived class runs.
 class Clip : public Container
@@ -40,6 +41,8 @@ private:
     void placeChildren();
     void runScript();
     void followFrames();
+    /// Turns to the next frame, as often as the stage's stride lets what changes from frame to frame step.
+    void playOn();
 
     std::shared_ptr<SymbolLibrary> library_;
     const Symbol& symbol_;

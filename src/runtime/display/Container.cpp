@@ -73,13 +73,17 @@ void Container::moveToStage(Node& top, Stage* stage)
     std::vector<std::shared_ptr<Node>> nodes;
     if (top.stage_ != stage)
         collect(top.shared_from_this(), nodes);
+    Stage* const counting = stage ? stage : top.stage_;
     std::vector<Node*> underPointer;
     for (const auto& node : nodes) {
         if (node->stage_ && node->stage_->forget(*node))
             underPointer.push_back(node.get());
         node->stage_ = stage;
+        node->builtByStep_ = stage && stage->stepping_;
         node->stageChanged();
     }
+    if (counting)
+        counting->noteMoved(nodes.size());
     top.willMove();
 
     // Otherwise a button on a screen that is used again would come back lit.

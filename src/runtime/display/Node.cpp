@@ -215,6 +215,7 @@ Node* Node::dropShadowCaches()
     for (Node* node = this; node; node = node->parent_) {
         if (node->shadows_) {
             node->shadows_->contentChanged();
+            node->builtByStep_ |= stage_ && stage_->stepping_;
             outermost = node;
         }
     }

@@ -103,6 +103,9 @@ protected:
     };
 
     virtual void paintContent(const PaintContext& context) = 0;
+    /// It joined the stage in a step of what changes from frame to frame, or such a step changed what its shadows are
+    /// cast from, so that making its pixels counts in the work of steps.
+    bool builtByStep() const { return builtByStep_; }
     /// What `paintContent` may touch, in its own coordinates.
     virtual Rect paintedBounds() const { return localBounds(); }
     virtual Hit hitContent(Point point);
@@ -145,6 +148,7 @@ private:
     /// The stage has noted its old place, and will note the new one before it paints.
     bool changing_ = false;
     bool inMotion_ = false;
+    bool builtByStep_ = false;
     std::optional<Rect> clipRect_;
     std::unique_ptr<ShadowCaster> shadows_;
     std::shared_ptr<Tweener> tweener_;

@@ -16,6 +16,8 @@ struct Composition
     std::uint64_t filled = 0;
     /// Each shape and surface drawn, which costs as much as thousands of pixels besides its own.
     std::uint64_t draws = 0;
+    /// The work of making the dear pixels that steps need, as shadows cast, in pixels composited at the same cost.
+    std::uint64_t made = 0;
     std::uint64_t budget = std::numeric_limits<std::uint64_t>::max();
 
     bool over() const { return filled > budget; }

@@ -2,6 +2,7 @@
 
 #include "runtime/base/Text.h"
 #include "runtime/display/PaintContext.h"
+#include "runtime/display/Stage.h"
 
 #include <algorithm>
 #include <array>
@@ -16,6 +17,10 @@ constexpr double MAX_DISTANCE = 4096;
 constexpr int MAX_PASSES = 3;
 /// A pixel that the object covers whole.
 constexpr std::uint32_t COVERED = 255;
+/// What drawing the object into pixels of its own and digesting them costs, for each pixel, in pixels composited; and
+/// what each pass of the blur and the shading cost besides.
+constexpr std::uint64_t SILHOUETTE_WORK = 2;
+constexpr std::uint64_t PASS_WORK = 4;
 
 double within(double value, double lowest, double highest)
 {
@@ -195,12 +200,41 @@ std::size_t ShadowCaster::prepare(Node& node, const PaintContext& context)
         // Whole real pixels, so that the shadow lines up with the object that it is cut by.
         const int shiftX = toInt(std::round(offset(shadow).x * density.x));
         const int shiftY = toInt(std::round(offset(shadow).y * density.y));
-        turnIntoShadow(bitmap, shadow, shiftX, shiftY);
         const Point corner =
             shadow.inner ? Point{area.x, area.y} : Point{area.x + shiftX / density.x, area.y + shiftY / density.y};
-        cast_.push_back({bitmap, corner});
+        cast_.push_back({castOnce(node, bitmap, shadow, shiftX, shiftY, context), corner});
     }
     return cast_.size();
+}
+
+/// A shadow is made from the object's pixels alone, so one cast for a node that shows the same pixels, as a clip's
+/// frame built afresh does, is found again by a digest of them. Only what steps build is kept past its node: what code
+/// builds stays as long as code keeps it.
+Bitmap ShadowCaster::castOnce(const Node& node, Bitmap silhouette, const DropShadow& shadow, int shiftX, int shiftY,
+                              const PaintContext& context)
+{
+    KeptPixels* kept = node.builtByStep() && node.stage() ? &node.stage()->keptPixels() : nullptr;
+    Surface& pixels = silhouette.surface();
+    const Point density = silhouette.fullDensity();
+    const PixelSize size = pixels.size();
+    const std::array blur{shadow.blurX, shadow.blurY, shadow.strength, static_cast<double>(shadow.quality)};
+    const std::array kind{static_cast<double>(shadow.inner), static_cast<double>(shadow.knockout)};
+    const std::array placing{static_cast<double>(shiftX), static_cast<double>(shiftY), density.x, density.y};
+    const Rect area{0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
+    const std::uint64_t digest =
+        KeptPixels::Digest().add(pixels.pixels()).add(area).add(shadow.color).add(blur).add(kind).add(placing).value();
+    std::optional<Bitmap> found = kept ? kept->find(digest) : std::nullopt;
+
+    std::uint64_t work = SILHOUETTE_WORK;
+    if (!found) {
+        turnIntoShadow(silhouette, shadow, shiftX, shiftY);
+        if (kept)
+            kept->keep(digest, silhouette);
+        work += PASS_WORK * (shadow.quality + 1);
+    }
+    if (node.builtByStep() && context.composition)
+        context.composition->made += work * pixelsOf(area);
+    return found.value_or(silhouette);
 }
 
 } // namespace rt

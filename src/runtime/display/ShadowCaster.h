@@ -32,6 +32,9 @@ private:
     /// Casts the shadows that are not cast yet, and tells how many of them are ready to draw.
     std::size_t prepare(Node& node, const PaintContext& context);
     void forget();
+    /// The shadow of the object's pixels: cast from them, or found where this stage keeps what it cast before.
+    static Bitmap castOnce(const Node& node, Bitmap silhouette, const DropShadow& shadow, int shiftX, int shiftY,
+                           const PaintContext& context);
 
     std::vector<DropShadow> shadows_;
     bool knockout_ = false;

@@ -2,12 +2,14 @@
 
 #include "runtime/base/Budgets.h"
 #include "runtime/display/PaintContext.h"
+#include "runtime/events/Subscription.h"
 #include "runtime/media/PictureCache.h"
 #include "runtime/time/Scheduler.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 
 namespace rt {
 namespace {
@@ -133,6 +135,25 @@ void Stage::noteChanging(Node& node)
     requestRepaint();
 }
 
+void Stage::noteMoved(std::size_t nodes)
+{
+    if (stepping_)
+        built_ += nodes * PIXELS_A_DRAW;
+}
+
+void Stage::step(const std::function<void()>& change)
+{
+    const std::uint64_t before = built_;
+    const bool outermost = !std::exchange(stepping_, true);
+    {
+        const Subscription done([this, outermost] { stepping_ = !outermost; });
+        change();
+    }
+    // Even a step that shows nothing new ends its count with the next repaint's.
+    if (built_ != before)
+        requestRepaint();
+}
+
 bool Stage::forget(Node& node)
 {
     if (std::exchange(node.changing_, false))
@@ -147,10 +168,25 @@ std::vector<Rect> Stage::takeDamage()
         node->damageBounds();
     }
     repaintRequested_ = false;
+    kept_.trim(scheduler().frameTime());
     // The window may take the damage twice before it paints; only a repaint in between ends the count.
     if (composited_ > 0)
-        lastRepaint_ = std::exchange(composited_, 0);
+        noteWork(std::exchange(composited_, 0), paintedFrame_);
+    // Steps count with the repaint that shows what they built, or alone when they built nothing that shows.
+    if (damage_.empty() && built_ > 0)
+        noteWork(std::exchange(built_, 0), scheduler().frameNumber());
     return std::exchange(damage_, {});
+}
+
+/// Between the frames on which what changes from frame to frame steps, only what does not step repaints: that says
+/// nothing of what a step costs, unless it costs more. So what was measured stands until the next of those frames.
+void Stage::noteWork(std::uint64_t work, std::uint64_t frame)
+{
+    const std::uint64_t stride = frameStride();
+    if (work > lastRepaint_ || frame >= measuredFrame_ - measuredFrame_ % stride + stride) {
+        lastRepaint_ = work;
+        measuredFrame_ = frame;
+    }
 }
 
 void Stage::render(Canvas& canvas, const Rect& area)
@@ -170,7 +206,9 @@ void Stage::render(Canvas& canvas, const Rect& area)
         depth_ = static_cast<double>(composition.filled) / (painted * areaPixels);
         if (!composition.over()) {
             // What sways steps as seldom as though the repaint had all its pixels: it still passes over every layer.
-            composited_ += static_cast<std::uint64_t>(depth_ * areaPixels) + composition.draws * PIXELS_A_DRAW;
+            composited_ += static_cast<std::uint64_t>(depth_ * areaPixels) + composition.draws * PIXELS_A_DRAW +
+                           composition.made + std::exchange(built_, 0);
+            paintedFrame_ = scheduler().frameNumber();
             return;
         }
     }
@@ -208,7 +246,7 @@ double Stage::paintArea(Canvas& canvas, const Rect& area, double share, Composit
     return scale.x * scale.y;
 }
 
-std::uint64_t Stage::swayStride() const
+std::uint64_t Stage::frameStride() const
 {
     // Some 17 s: a screen that dear, such as thousands of window-sized layers, is still, but for a step now and then.
     constexpr std::uint64_t SLOWEST = 512;
@@ -231,9 +269,9 @@ Bitmap Stage::snapshot()
     Bitmap bitmap = Bitmap::ofWindow(windowSize_, {pixelRatio_, pixelRatio_});
     const Rect area = bitmap.surface().area();
     // A picture of the window is no repaint of it, and says nothing of what the next frame will cost.
-    const std::uint64_t counted = composited_;
+    const std::pair counted{composited_, built_};
     bitmap.paint({0, 0, windowSize_.width, windowSize_.height}, [&](Canvas& canvas) { render(canvas, area); });
-    composited_ = counted;
+    std::tie(composited_, built_) = counted;
     pictureCache().trim();
     return bitmap;
 }

@@ -2,7 +2,9 @@
 
 #include "runtime/display/Container.h"
 #include "runtime/display/StageInput.h"
+#include "runtime/media/KeptPixels.h"
 
+#include <functional>
 #include <unordered_set>
 
 namespace rt {
@@ -69,14 +71,21 @@ public:
     std::vector<Rect> takeDamage();
     /// For the window: paints `area` of its real pixels.
     void render(Canvas& canvas, const Rect& area);
-    /// The real pixels that the last repaint filled with shapes and cached surfaces, with what each draw costs besides:
-    /// what the next frame that moves the same things will cost. A repaint past the budget of one is composited with
-    /// fewer pixels, but counts all that it would have filled.
+    /// The real pixels that the last repaint filled with shapes and cached surfaces, with what each draw costs besides,
+    /// and the work of the steps that it shows, counted in pixels too: what the next frame that changes the same things
+    /// will cost. A repaint past the budget of one is composited with fewer pixels, but counts all that it would have
+    /// filled.
     std::uint64_t lastRepaintPixels() const { return lastRepaint_; }
-    /// In how many frames what sways steps once: 1 while repainting it each frame stays within the budget of
-    /// composited pixels a second, and otherwise the least power of two that keeps it there, so that what a screen
-    /// moves costs a bounded share of a core however much lies under it.
-    std::uint64_t swayStride() const;
+    /// In how many frames what changes from frame to frame steps once, as what sways and clips that play do: 1 while
+    /// each frame's work stays within the budget of composited pixels a second, and otherwise the least power of two
+    /// that keeps it there, so that what a screen changes costs a bounded share of a core however dear it is.
+    std::uint64_t frameStride() const;
+    /// Runs a step of what changes from frame to frame, such as a clip's turn to its next frame, and counts what it
+    /// builds in the work of the frame: each node that joins or leaves the stage, and the dear pixels made for those
+    /// that join, as shadows cast.
+    void step(const std::function<void()>& change);
+    /// Dear pixels made for what this stage shows, to be found again when the same content comes round.
+    KeptPixels& keptPixels() { return kept_; }
 
 private:
     friend class Container;
@@ -92,6 +101,10 @@ private:
     void damage(const Rect& stageArea);
     void requestRepaint();
     void noteChanging(Node& node);
+    /// The work of a repaint, or of steps that showed nothing, is known: of what changed in that frame.
+    void noteWork(std::uint64_t work, std::uint64_t frame);
+    /// Nodes have joined or left the stage, which a step counts in its work.
+    void noteMoved(std::size_t nodes);
     /// The node is leaving. True when the pointer was over it.
     bool forget(Node& node);
 
@@ -108,8 +121,16 @@ private:
     /// Counted by the repaint under way, and by the last one.
     std::uint64_t composited_ = 0;
     std::uint64_t lastRepaint_ = 0;
+    /// The frame whose changes the repaint under way shows, and that of the last repaint.
+    std::uint64_t paintedFrame_ = 0;
+    std::uint64_t measuredFrame_ = 0;
     /// The real pixels that repainting each one of the window fills at full density, as the last repaint found.
     double depth_ = 0;
+    /// A step is running, whose nodes are marked as built by it.
+    bool stepping_ = false;
+    /// What steps have built since the last repaint, in pixels at what a draw costs.
+    std::uint64_t built_ = 0;
+    KeptPixels kept_;
     StageInput input_{*this};
     std::unique_ptr<Window> window_;
 };

@@ -4,6 +4,7 @@
 #include "runtime/base/Console.h"
 #include "runtime/base/Text.h"
 #include "runtime/display/PaintContext.h"
+#include "runtime/display/Stage.h"
 #include "runtime/display/TextEditor.h"
 #include "runtime/media/TextWork.h"
 
@@ -14,6 +15,8 @@ namespace {
 
 /// Letters may lean a little out of their line.
 constexpr double OVERHANG = 2;
+/// What drawing the text into its pixels costs, for each of them, in pixels composited.
+constexpr std::uint64_t DRAWING_WORK = 4;
 
 } // namespace
 
@@ -197,18 +200,46 @@ void TextField::paintContent(const PaintContext& context)
     if (!context.shows(area))
         return;
     if (!pixels_ || !context.suits(*pixels_)) {
-        pixels_ = context.createBitmap(area);
-        const Point density = pixels_->density();
-        const Matrix toPixels = Matrix::translation(-area.x, -area.y).then(Matrix::scaling(density.x, density.y));
-        const Rect clip = pixels_->surface().area();
-        // Judged before the letters reach the canvas: what painting them costs grows with their size and outline.
-        const bool letters = affordable(density);
-        pixels_->paint({0, 0, area.width, area.height}, [&](Canvas& canvas) {
-            canvas.setState({toPixels, 1, clip});
-            draw(canvas, letters);
-        });
+        // What a clip's turn built is drawn once for all the times that the clip comes round to it.
+        KeptPixels* kept = builtByStep() && stage() ? &stage()->keptPixels() : nullptr;
+        const std::optional<std::uint64_t> digest = kept ? keptDigest(area, context.keptDensity()) : std::nullopt;
+        pixels_ = digest ? kept->find(*digest) : std::nullopt;
+        if (!pixels_) {
+            pixels_ = drawPixels(area, context);
+            if (digest)
+                kept->keep(*digest, *pixels_);
+        }
     }
     context.drawBitmap(*pixels_, {area.x, area.y});
+}
+
+Bitmap TextField::drawPixels(const Rect& area, const PaintContext& context)
+{
+    Bitmap pixels = context.createBitmap(area);
+    const Point density = pixels.density();
+    const Matrix toPixels = Matrix::translation(-area.x, -area.y).then(Matrix::scaling(density.x, density.y));
+    const Rect clip = pixels.surface().area();
+    // Judged before the letters reach the canvas: what painting them costs grows with their size and outline.
+    const bool letters = affordable(density);
+    pixels.paint({0, 0, area.width, area.height}, [&](Canvas& canvas) {
+        canvas.setState({toPixels, 1, clip});
+        draw(canvas, letters);
+    });
+    if (builtByStep() && context.composition)
+        context.composition->made += DRAWING_WORK * pixelsOf(clip);
+    return pixels;
+}
+
+/// All that its pixels are drawn from, but for what an editor and scrolling change, whose pixels are their own.
+std::optional<std::uint64_t> TextField::keptDigest(const Rect& area, Point density) const
+{
+    if (editor_ || scrolledBack_)
+        return std::nullopt;
+    KeptPixels::Digest digest;
+    for (const TextRun& run : runs_)
+        digest.add(run.text).add(run.format);
+    const std::array placing{static_cast<double>(wrap_), static_cast<double>(verticalAlign_), density.x, density.y};
+    return digest.add(box_.value_or(Rect{-1, -1, -1, -1})).add(area).add(placing).add(boxStyle_).value();
 }
 
 } // namespace rt

@@ -62,6 +62,10 @@ private:
     void redraw();
     bool affordable(Point density);
     void draw(Canvas& canvas, bool letters) const;
+    /// New pixels of `area`, with the text drawn on them, or only its box when its letters would cost too much.
+    Bitmap drawPixels(const Rect& area, const PaintContext& context);
+    /// A digest of all that its pixels are drawn from, to find them where the stage keeps them.
+    std::optional<std::uint64_t> keptDigest(const Rect& area, Point density) const;
 
     TextFormat format_;
     std::vector<TextRun> runs_;

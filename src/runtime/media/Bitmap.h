@@ -43,6 +43,8 @@ public:
 
     /// The pixels as they are now.
     Surface& surface() const;
+    /// How many handles share its pixels, this one among them.
+    long handles() const { return pixels_.use_count(); }
     std::string encodeJpeg(int quality) const { return surface().encodeJpeg(quality); }
 
     bool operator==(const Bitmap&) const = default;

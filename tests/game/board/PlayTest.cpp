@@ -201,6 +201,22 @@ TEST_F(Hints, APieceSparklesFromTenIdleSecondsUntilTheNextPress)
     EXPECT_THAT(drawn().particles, IsEmpty());
 }
 
+TEST_F(Hints, TheHintSparklesInAQuarterOfTheFramesRatherThanInEach)
+{
+    start(ONE_MOVE);
+    advance(10s);
+    ASSERT_TRUE(controller().displayAvailableMove);
+    // A spark fades in some thirty frames, so about seven show at once: one in every frame would make thirty.
+    advanceFrames(30);
+    double shown = 0;
+    constexpr int FRAMES = 300;
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        advanceFrames(1);
+        shown += static_cast<double>(drawn().particles.size()) / FRAMES;
+    }
+    EXPECT_THAT(shown, testing::AllOf(testing::Gt(4), testing::Lt(11)));
+}
+
 TEST_F(Hints, ABoardWithoutAMoveLosesItsBottomRowAndAnOpenDrag)
 {
     start(DEAD);

@@ -250,7 +250,7 @@ TEST_F(Painting, LayersPastTheBudgetOfARepaintAreCompositedCoarserAndShowWhole)
         rt::stage().add<rt::Shape>(rt::Rect{0, 0, 1024, 600}, rt::Color{layer % 2 ? 0xFF0000U : 0x0000FFU, 0.01});
     rt::stage().add<rt::Shape>(rt::Rect{700, 0, 1, 600}, rt::Color{0xFFFFFF});
     EXPECT_GT(repaint(), rt::budget::COMPOSITED_PIXELS_A_PAINT) << "it counts all that it would have filled";
-    EXPECT_GT(rt::stage().swayStride(), 1U) << "so what sways steps less often";
+    EXPECT_GT(rt::stage().frameStride(), 1U) << "so what sways steps less often";
     EXPECT_NE(window.pixel({700.5, 300}), 0xFFFFFFFFU) << "the window is composited with fewer pixels";
     for (const rt::Point point : {rt::Point{1, 1}, rt::Point{1022, 598}, rt::Point{512, 300}}) {
         const std::uint32_t shown = window.pixel(point);

@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <map>
 
 namespace test {
 namespace {
@@ -57,9 +58,29 @@ protected:
     }
     static auto openFiles() { return std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd")); }
 
+    /// Paints the stage whole, as a window shows it first.
+    void startPainting()
+    {
+        window = rt::stage().snapshot();
+        rt::stage().takeDamage();
+    }
+    /// Runs a frame and paints what it changed, as a window would, and gives the work that the last repaint counted.
+    std::uint64_t paintFrame()
+    {
+        advanceFrames(1);
+        const std::vector<rt::Rect> damage = rt::stage().takeDamage();
+        const std::uint64_t counted = painted ? rt::stage().lastRepaintPixels() : 0;
+        painted = !damage.empty();
+        for (const rt::Rect& area : damage)
+            window->paint(area, [&](rt::Canvas& canvas) { rt::stage().render(canvas, area); });
+        return counted;
+    }
+
     std::shared_ptr<rt::Loader> loader;
     rt::Subscriptions listeners;
     std::string outcome;
+    std::optional<rt::Bitmap> window;
+    bool painted = false;
 };
 
 TEST_F(Module, CodeAndArtAreClickedAndDrawnSharpInADoubledWindow)
@@ -369,22 +390,15 @@ TEST_F(Module, WhatSwaysOverADearScreenStepsLessOftenSoThatRepaintingItKeepsWith
     auto& main = dynamic_cast<rt::Container&>(*loader->content());
     const rt::Node& glint = *main.findChild("glint");
 
-    // Paints every frame as a window would, and gives the pixels that repaints filled and how often the glint stepped.
-    rt::Bitmap window = rt::stage().snapshot();
-    rt::stage().takeDamage();
+    // Gives the pixels that repaints filled and how often the glint stepped.
+    startPainting();
     const auto run = [&](int frames) {
         std::uint64_t filled = 0;
         int steps = 0;
-        bool painted = false;
         for (int frame = 0; frame < frames; ++frame) {
             const double before = glint.x();
-            advanceFrames(1);
+            filled += paintFrame();
             steps += glint.x() != before;
-            const std::vector<rt::Rect> damage = rt::stage().takeDamage();
-            filled += painted ? rt::stage().lastRepaintPixels() : 0;
-            painted = !damage.empty();
-            for (const rt::Rect& area : damage)
-                window.paint(area, [&](rt::Canvas& canvas) { rt::stage().render(canvas, area); });
         }
         return std::pair{filled, steps};
     };
@@ -397,8 +411,54 @@ TEST_F(Module, WhatSwaysOverADearScreenStepsLessOftenSoThatRepaintingItKeepsWith
 
     main.findChild("under")->setVisible(false);
     main.findChild("glint")->setScale(0.2);
-    run(2);
+    // The screen is found cheap in the next frame in which the glint steps.
+    run(static_cast<int>(rt::stage().frameStride()) + 1);
     EXPECT_EQ(run(30).second, 30) << "over a cheap screen it steps in every frame again";
+}
+
+TEST_F(Module, AClipThatLoopsOverDearFramesTurnsLessOftenAndMakesWhatEachFrameShowsOnce)
+{
+    const auto frame = [](const std::string& fill) {
+        return R"(<frame><rect x="50" y="40" width="900" height="500" fill=")" + fill +
+               R"("><shadow blur="30" distance="12"/><shadow blur="30" distance="12" angle="270"/></rect>
+               <text text="A frame of )" +
+               fill + R"(" x="100" y="100" size="40" outline="#ffffff" outlineWidth="3"/>
+               </frame>)";
+    };
+    ASSERT_EQ(loadScene(R"(<symbol name="main"><clip name="loop" symbol="loop"/></symbol>
+          <symbol name="loop" play="true">)" +
+                        frame("#336699") + frame("#993366") + "</symbol>"),
+              "complete");
+    const auto& loop = dynamic_cast<rt::Clip&>(*dynamic_cast<rt::Container&>(*loader->content()).findChild("loop"));
+    const rt::KeptPixels& kept = rt::stage().keptPixels();
+
+    // Gives the work that repaints counted and how often the clip turned, and checks that the window looks the same
+    // whenever a frame shows.
+    startPainting();
+    std::map<int, std::vector<std::uint32_t>> looks;
+    const auto run = [&](int frames) {
+        std::uint64_t work = 0;
+        int turns = 0;
+        for (int count = 0; count < frames; ++count) {
+            const int before = loop.currentFrame();
+            work += paintFrame();
+            turns += loop.currentFrame() != before;
+            const std::span<const std::uint32_t> look = window->surface().pixels();
+            const auto& first = looks.try_emplace(loop.currentFrame(), look.begin(), look.end()).first->second;
+            EXPECT_TRUE(std::ranges::equal(first, look)) << count;
+        }
+        return std::pair{work, turns};
+    };
+
+    // The first turn casts, so the next waits long.
+    run(70);
+    EXPECT_EQ(kept.made(), 6U) << "each frame's two shadows and its text, made once";
+    EXPECT_NE(looks[1], looks[2]);
+    const auto [work, turns] = run(120);
+    EXPECT_EQ(kept.made(), 6U) << "a frame that comes round is shown with what it made before";
+    EXPECT_LE(work, rt::budget::COMPOSITED_PIXELS_A_SECOND * 4);
+    EXPECT_GE(turns, 4) << "it still plays";
+    EXPECT_LE(turns, 30) << "but slower";
 }
 
 TEST_F(Module, APictureLoadsOnlyAsAPicture)
