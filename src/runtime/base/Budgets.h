@@ -193,9 +193,9 @@ inline constexpr std::uint64_t ADVERTS = 50;
 
 /// All pixels that are kept to be drawn again, of every kind: pictures at their size on the screen, the letters of
 /// texts, drop shadows, the board and its pieces. The game's own screens take at most 66 MiB of them in a window of
-/// `WINDOW_PIXELS`, while one screen gives way to the next: that leaves 30 MiB, about a third. Past the budget a new
+/// `WINDOW_PIXELS`, while one screen gives way to the next: that leaves 26 MiB, over a quarter. Past the budget a new
 /// bitmap is made with fewer pixels and drawn coarser, never refused or cut.
-inline constexpr std::uint64_t PIXEL_BYTES = 96 * MiB;
+inline constexpr std::uint64_t PIXEL_BYTES = 92 * MiB;
 /// Real pixels of the largest window whose screens keep all their detail within that budget: 2304 x 1296, over twice
 /// the design's 1024 x 600 on each axis. A larger window gets the pixels of one of this size, stretched, and so shows
 /// its screens whole, only coarser: the game takes no more in a window of 5120 x 2880.
@@ -244,8 +244,8 @@ inline constexpr std::uint64_t FONT_CHARACTERS = 65'536;
 /// and the most that each kind of work may hold at once, from the budgets above.
 inline constexpr std::uint64_t CEILING_BYTES = 256 * MiB;
 /// The program and its libraries, with its own content but for what that shares with the kinds below. The game's build
-/// peaks at 70 MiB, of which 16.5 are the kept pixels of its screens.
-inline constexpr std::uint64_t BASE_BYTES = 56 * MiB;
+/// peaks at 75 MiB, of which 16.5 are the kept pixels of its screens; the libraries of HTTP and TLS take 4 of the rest.
+inline constexpr std::uint64_t BASE_BYTES = 60 * MiB;
 /// Reading and building a module: its XML, which the parser copies, with the parser's nodes and attributes; and what
 /// its symbols unfold into, at what each display object, text field and character of text costs.
 inline constexpr std::uint64_t BUILDING_BYTES =
