@@ -1,4 +1,4 @@
-#include "desktop/ports/CurlHttpClient.h"
+#include "desktop/ports/PluginHttpClient.h"
 #include "desktop/ports/PluginWebEngine.h"
 #include "desktop/ports/QtClock.h"
 #include "desktop/ports/QtGraphics.h"
@@ -75,7 +75,7 @@ int run(const CommandLine& options, char** argv)
     QtGraphics graphics;
     QtWindowSystem windows;
     SdlAudio audio;
-    CurlHttpClient http;
+    PluginHttpClient http(installation.libraries());
     PluginWebEngine web(installation.libraries());
     QtSystem system;
     const rt::Runtime runtime(

@@ -1,4 +1,5 @@
-#include "desktop/ports/CurlHttpClient.h"
+#include "desktop/http/CurlHttpClient.h"
+#include "desktop/ports/PluginHttpClient.h"
 #include "support/Hostile.h"
 #include "support/LoopbackServer.h"
 #include "support/RuntimeHarness.h"
@@ -242,6 +243,26 @@ TEST_F(CurlHttpClient, SendsTheAddressHeadersAndBodyAsGiven)
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.target, "/echo/a%2Fb?q=%26%3D%2B%25%C3%A9+x&loose=5%25%20%C3%A9");
     EXPECT_THAT(request.headers, IsSupersetOf({Pair("content-type", "application/json"), Pair("x-game", "7")}));
+}
+
+/// The program reaches the client through its plug-in, which the first request loads; where it is missing, each request
+/// fails with the reason, and never inside the call.
+TEST_F(CurlHttpClient, ThePluginIsLoadedForTheFirstRequestAndMayBeMissing)
+{
+    server.reply("hello", "plugged in");
+    desktop::PluginHttpClient plugged(MIREBLOOM_LIBRARIES);
+    desktop::PluginHttpClient missing(dataHome());
+    std::vector<std::string> heard;
+    const rt::ReplyHandler record = [&heard](const rt::Reply& reply) {
+        heard.push_back(reply.ok() ? reply.body : reply.error);
+    };
+
+    const auto answered = plugged.send({server.url("hello")}, record);
+    const auto failed = missing.send({server.url("hello")}, record);
+    EXPECT_THAT(heard, IsEmpty());
+    waitUntil([&heard] { return heard.size() == 2; });
+
+    EXPECT_THAT(heard, UnorderedElementsAre("plugged in", StartsWith("HTTP cannot start")));
 }
 
 TEST_F(CurlHttpClient, FollowsARedirectAndReportsProgress)

@@ -1,7 +1,7 @@
 #include "support/RuntimeHarness.h"
 #include "runtime/base/Budgets.h"
 
-#include "desktop/ports/CurlHttpClient.h"
+#include "desktop/http/CurlHttpClient.h"
 #include "desktop/ports/PluginWebEngine.h"
 #include "desktop/ports/QtGraphics.h"
 #include "runtime/Runtime.h"

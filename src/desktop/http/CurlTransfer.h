@@ -1,8 +1,8 @@
 #pragma once
 
-#include "desktop/ports/CurlMulti.h"
-#include "desktop/ports/HeadLines.h"
-#include "desktop/ports/HttpTurns.h"
+#include "desktop/http/CurlMulti.h"
+#include "desktop/http/HeadLines.h"
+#include "desktop/http/HttpTurns.h"
 #include "runtime/net/Http.h"
 #include "runtime/time/Clock.h"
 

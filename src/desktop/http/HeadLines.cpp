@@ -1,4 +1,4 @@
-#include "desktop/ports/HeadLines.h"
+#include "desktop/http/HeadLines.h"
 
 #include "runtime/base/Budgets.h"
 #include "runtime/base/Text.h"

@@ -1,4 +1,4 @@
-#include "desktop/ports/CurlTransfer.h"
+#include "desktop/http/CurlTransfer.h"
 
 #include "desktop/ports/QtUrl.h"
 #include "runtime/base/Text.h"

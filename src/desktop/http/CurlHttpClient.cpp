@@ -1,6 +1,6 @@
-#include "desktop/ports/CurlHttpClient.h"
+#include "desktop/http/CurlHttpClient.h"
 
-#include "desktop/ports/CurlTransfer.h"
+#include "desktop/http/CurlTransfer.h"
 #include "desktop/ports/QtUrl.h"
 #include "runtime/net/Url.h"
 

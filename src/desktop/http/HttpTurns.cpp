@@ -1,4 +1,4 @@
-#include "desktop/ports/HttpTurns.h"
+#include "desktop/http/HttpTurns.h"
 
 #include "runtime/base/Budgets.h"
 

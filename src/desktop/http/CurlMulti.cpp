@@ -1,4 +1,4 @@
-#include "desktop/ports/CurlMulti.h"
+#include "desktop/http/CurlMulti.h"
 
 #include "runtime/base/Budgets.h"
 
