@@ -245,8 +245,8 @@ TEST_F(CurlHttpClient, SendsTheAddressHeadersAndBodyAsGiven)
     EXPECT_THAT(request.headers, IsSupersetOf({Pair("content-type", "application/json"), Pair("x-game", "7")}));
 }
 
-/// The program reaches the client through its plug-in, which the first request loads; where it is missing, each request
-/// fails with the reason, and never inside the call.
+/// The program reaches the client through its plug-in, which the first request to a web address loads; where it is
+/// missing, each request fails with the reason, and never inside the call.
 TEST_F(CurlHttpClient, ThePluginIsLoadedForTheFirstRequestAndMayBeMissing)
 {
     server.reply("hello", "plugged in");
@@ -257,12 +257,13 @@ TEST_F(CurlHttpClient, ThePluginIsLoadedForTheFirstRequestAndMayBeMissing)
         heard.push_back(reply.ok() ? reply.body : reply.error);
     };
 
+    const auto nowhere = missing.send({"hello"}, record);
     const auto answered = plugged.send({server.url("hello")}, record);
     const auto failed = missing.send({server.url("hello")}, record);
     EXPECT_THAT(heard, IsEmpty());
-    waitUntil([&heard] { return heard.size() == 2; });
+    waitUntil([&heard] { return heard.size() == 3; });
 
-    EXPECT_THAT(heard, UnorderedElementsAre("plugged in", StartsWith("HTTP cannot start")));
+    EXPECT_THAT(heard, UnorderedElementsAre("not a web address", "plugged in", StartsWith("HTTP cannot start")));
 }
 
 TEST_F(CurlHttpClient, FollowsARedirectAndReportsProgress)

@@ -1,6 +1,7 @@
 #include "desktop/ports/PluginHttpClient.h"
 
 #include "runtime/base/Console.h"
+#include "runtime/net/Url.h"
 #include "runtime/time/Scheduler.h"
 
 #include <dlfcn.h>
@@ -25,6 +26,10 @@ PluginHttpClient::~PluginHttpClient() = default;
 rt::Subscription PluginHttpClient::send(const rt::HttpRequest& request, rt::ReplyHandler onReply,
                                         rt::ProgressHandler onProgress)
 {
+    // What is no web address fails as the client would fail it, without loading it: a build without servers asks for
+    // paths joined to empty settings.
+    if (!client_ && !rt::isWebAddress(request.url))
+        return failSoon(std::move(onReply), "not a web address");
     if (!client_ && failure_.empty()) {
         try {
             client_ = startPlugin(folder_ / "libmirebloom-http.so");
@@ -35,9 +40,15 @@ rt::Subscription PluginHttpClient::send(const rt::HttpRequest& request, rt::Repl
     }
     if (client_)
         return client_->send(request, std::move(onReply), std::move(onProgress));
-    // Never inside this call, as the port promises.
-    return rt::scheduler().after(rt::Milliseconds(0),
-                                 [onReply, reason = failure_] { onReply.callGuarded({.error = reason}); });
+    return failSoon(std::move(onReply), failure_);
+}
+
+/// Never inside the call, as the port promises.
+rt::Subscription PluginHttpClient::failSoon(rt::ReplyHandler onReply, std::string reason)
+{
+    return rt::scheduler().after(rt::Milliseconds(0), [onReply = std::move(onReply), reason = std::move(reason)] {
+        onReply.callGuarded({.error = reason});
+    });
 }
 
 } // namespace desktop

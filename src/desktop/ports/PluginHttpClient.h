@@ -8,7 +8,8 @@
 namespace desktop {
 
 /// Loads the HTTP plug-in for the first request: the libraries of HTTP and TLS would slow the start, and weigh on the
-/// memory, of a program that may never go online. Where the plug-in cannot start, every request fails with the reason.
+/// memory, of a program that may never go online, and what is no web address never loads it. Where the plug-in cannot
+/// start, every request fails with the reason.
 class PluginHttpClient final : public rt::HttpClient
 {
 public:
@@ -20,6 +21,8 @@ public:
                           rt::ProgressHandler onProgress = {}) override;
 
 private:
+    static rt::Subscription failSoon(rt::ReplyHandler onReply, std::string reason);
+
     std::filesystem::path folder_;
     std::unique_ptr<rt::HttpClient> client_;
     /// Why the plug-in could not start, once it has been tried.
