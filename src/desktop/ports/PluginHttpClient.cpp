@@ -1,25 +1,11 @@
 #include "desktop/ports/PluginHttpClient.h"
 
+#include "desktop/ports/Plugin.h"
 #include "runtime/base/Console.h"
 #include "runtime/net/Url.h"
 #include "runtime/time/Scheduler.h"
 
-#include <dlfcn.h>
-
 namespace desktop {
-namespace {
-
-/// The library is never closed: libcurl's threads of name resolution may outlast a request.
-std::unique_ptr<rt::HttpClient> startPlugin(const std::filesystem::path& file)
-{
-    void* library = dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL);
-    void* entry = library ? dlsym(library, "mirebloomCreateHttpClient") : nullptr;
-    if (!entry)
-        throw std::runtime_error(dlerror());
-    return std::unique_ptr<rt::HttpClient>(reinterpret_cast<decltype(&mirebloomCreateHttpClient)>(entry)());
-}
-
-} // namespace
 
 PluginHttpClient::~PluginHttpClient() = default;
 
@@ -32,7 +18,9 @@ rt::Subscription PluginHttpClient::send(const rt::HttpRequest& request, rt::Repl
         return failSoon(std::move(onReply), "not a web address");
     if (!client_ && failure_.empty()) {
         try {
-            client_ = startPlugin(folder_ / "libmirebloom-http.so");
+            const auto create = reinterpret_cast<decltype(&mirebloomCreateHttpClient)>(
+                pluginEntry(folder_ / "libmirebloom-http.so", "mirebloomCreateHttpClient"));
+            client_.reset(create());
         } catch (const std::runtime_error& error) {
             failure_ = "HTTP cannot start: " + std::string(error.what());
             rt::reportError(failure_);

@@ -1,12 +1,11 @@
 #include "desktop/ports/PluginWebEngine.h"
 
+#include "desktop/ports/Plugin.h"
 #include "runtime/base/Console.h"
 #include "runtime/time/Scheduler.h"
 
 #include <QScopeGuard>
 #include <QString>
-
-#include <dlfcn.h>
 
 namespace desktop {
 namespace {
@@ -44,17 +43,14 @@ void showOnlyFailures(QtMsgType type, const QMessageLogContext&, const QString& 
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-/// The library is never closed: the engine's threads and exit handlers last as long as the process.
 std::unique_ptr<rt::WebEngine> startPlugin(const std::filesystem::path& file)
 {
     const QtMessageHandler usual = qInstallMessageHandler(showOnlyFailures);
     const auto restore = qScopeGuard([usual] { qInstallMessageHandler(usual); });
 
-    void* library = dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL);
-    void* entry = library ? dlsym(library, "mirebloomCreateWebEngine") : nullptr;
-    if (!entry)
-        throw std::runtime_error(dlerror());
-    return std::unique_ptr<rt::WebEngine>(reinterpret_cast<decltype(&mirebloomCreateWebEngine)>(entry)());
+    const auto create =
+        reinterpret_cast<decltype(&mirebloomCreateWebEngine)>(pluginEntry(file, "mirebloomCreateWebEngine"));
+    return std::unique_ptr<rt::WebEngine>(create());
 }
 
 } // namespace
