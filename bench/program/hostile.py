@@ -54,8 +54,8 @@ class Case:
     # The first files of the update that send their headers and a piece of their body and then nothing, spread over
     # this server and two others by redirects.
     stalled: int = 0
-    # The files of the update in chunks of one byte.
-    chunked: bool = False
+    # The files of the update in chunks of this many bytes; whole when 0.
+    chunk_bytes: int = 0
     # A line that the program prints once the inputs are dealt with, and that is waited for.
     awaited: str = ""
     # What the program prints once it shows its first screen, after which it is given some seconds more.
@@ -117,7 +117,10 @@ def cases(package):
             build="served", updates=(16, made.MiB), stalled=16, awaited="Ad Loaded successfully"),
         "download-of-48-mib-whole": lambda: Case(build="served", updates=(1, 48 * made.MiB), awaited="Load complete"),
         "download-of-48-mib-in-one-byte-chunks": lambda: Case(
-            build="served", updates=(1, 48 * made.MiB), chunked=True, awaited="Load complete"),
+            build="served", updates=(1, 48 * made.MiB), chunk_bytes=1, awaited="Load complete"),
+        # The smallest chunks whose framing the client takes.
+        "download-of-48-mib-in-48-byte-chunks": lambda: Case(
+            build="served", updates=(1, 48 * made.MiB), chunk_bytes=48, awaited="Load complete"),
         "everything-at-once": lambda: Case(
             build="served", updates=listed, adverts=50,
             storage={made.PICKER: made.module_with(picker, made.everything(picker)),
@@ -127,11 +130,17 @@ def cases(package):
     return all_cases
 
 
-def one_byte_chunks(body):
-    """The body in chunks of one byte, "1\\r\\nX\\r\\n" each, made at once by writing its bytes into a repeated frame."""
-    framed = bytearray(b"1\r\n?\r\n" * len(body))
-    framed[3::6] = body
-    return bytes(framed) + b"0\r\n\r\n"
+def in_chunks(body, size):
+    """The body in chunks of `size` bytes, "1\\r\\nX\\r\\n" each for one byte, made at once by writing its bytes into a
+    repeated frame."""
+    whole, rest = divmod(len(body), size)
+    head = b"%x\r\n" % size
+    frame = head + b"?" * size + b"\r\n"
+    framed = bytearray(frame * whole)
+    for at in range(size):
+        framed[len(head) + at :: len(frame)] = body[at : whole * size : size]
+    last = body[whole * size :]
+    return bytes(framed) + (b"%x\r\n%s\r\n" % (len(last), last) if last else b"") + b"0\r\n\r\n"
 
 
 class Server:
@@ -174,7 +183,8 @@ class Server:
         self.case = case
         self.updates, self.files = made.update_list(*case.updates) if case.updates else (b"<files/>", {})
         self.pictures = {f"{n}.png": made.noise_png(1180, 1180, n) for n in range(case.adverts)}
-        self.framed = {name: one_byte_chunks(body) for name, body in self.files.items()} if case.chunked else {}
+        size = case.chunk_bytes
+        self.framed = {name: in_chunks(body, size) for name, body in self.files.items()} if size else {}
         self.first_file = None
         for other in self.others:
             other.prepare(case)
@@ -206,7 +216,7 @@ class Server:
         name = path.rsplit("/", 1)[1]
         body = self.files.get(name, b"")
         number = int(re.sub(r"\D", "", name) or 0)
-        if number >= self.case.stalled and self.case.chunked:
+        if number >= self.case.stalled and self.case.chunk_bytes:
             self.send_chunks(request, self.framed[name])
         elif number >= self.case.stalled:
             self.send(request, body)

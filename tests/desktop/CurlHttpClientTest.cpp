@@ -151,18 +151,25 @@ private:
     QTcpSocket* connection_ = nullptr;
 };
 
-QByteArray chunked(const QByteArray& body)
+/// A reply of `body` in chunks of `size` bytes, or in one.
+QByteArray chunked(const QByteArray& body, qsizetype size = 0)
 {
-    return "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + QByteArray::number(body.size(), 16) + "\r\n" +
-           body + "\r\n0\r\n\r\n";
+    QByteArray reply = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    for (qsizetype at = 0; at < body.size(); at += size ? size : body.size()) {
+        const QByteArray chunk = body.mid(at, size ? size : body.size());
+        reply += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+    }
+    return reply + "0\r\n\r\n";
 }
 
-/// A server on 127.0.0.1 that begins every reply and then sends header lines without end, some at each turn of the
-/// event loop: a few, or as many as the connection takes.
-class EndlessHeaders
+/// A server on 127.0.0.1 that begins every reply and then sends lines without end, some at each turn of the event
+/// loop: a few, or as many as the connection takes. By default they are header lines.
+class EndlessReply
 {
 public:
-    explicit EndlessHeaders(int linesPerTurn) : linesPerTurn_(linesPerTurn)
+    explicit EndlessReply(int linesPerTurn, QByteArray beginning = "HTTP/1.1 200 OK\r\n",
+                          QByteArray line = "X-Filler: " + QByteArray(100, 'a') + "\r\n")
+        : linesPerTurn_(linesPerTurn), beginning_(std::move(beginning)), line_(std::move(line))
     {
         QObject::connect(&server_, &QTcpServer::pendingConnectionAvailable, [this] {
             while (QTcpSocket* connection = server_.nextPendingConnection())
@@ -182,12 +189,12 @@ private:
     {
         ++connections_;
         connection->setParent(&server_);
-        connection->write("HTTP/1.1 200 OK\r\n");
+        connection->write(beginning_);
         auto* more = new QTimer(connection);
         QObject::connect(more, &QTimer::timeout, connection, [this, connection] {
             // Only as fast as the client reads, so that this side's own buffer stays small.
             for (int line = 0; line < linesPerTurn_ && connection->bytesToWrite() < (1 << 20); ++line, ++lines_)
-                connection->write("X-Filler: " + QByteArray(100, 'a') + "\r\n");
+                connection->write(line_);
         });
         QObject::connect(connection, &QTcpSocket::disconnected, connection, [this, connection] {
             --connections_;
@@ -197,6 +204,8 @@ private:
     }
 
     const int linesPerTurn_;
+    const QByteArray beginning_;
+    const QByteArray line_;
     QTcpServer server_;
     std::size_t lines_ = 0;
     int connections_ = 0;
@@ -384,20 +393,21 @@ TEST_F(CurlHttpClient, ADownloadGoesToTheDiskAsItArrivesAndIsKeptOnlyByItsOwner)
     body->file().keepAs("kept/large");
     EXPECT_TRUE(folder.read("kept/large", large.size()) == large);
 
-    // In chunks of one byte, which reach the disk in larger pieces.
-    QByteArray bytes;
-    for (int at = 0; at < 300'000; ++at)
-        bytes += "1\r\n" + QByteArray(1, static_cast<char>('a' + at % 26)) + "\r\n";
-    const RawServer chunks("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + bytes + "0\r\n\r\n");
-    auto small = std::make_shared<rt::Download>(folder);
-    EXPECT_TRUE(exchange({.url = chunks.url(), .largestReply = 300'000, .saveTo = small}).ok());
-    std::string alphabets;
+    // In small chunks, which reach the disk in larger pieces; in many whose framing is over its budget, not at all.
+    QByteArray alphabets;
     for (int at = 0; at < 300'000; ++at)
         alphabets += static_cast<char>('a' + at % 26);
-    EXPECT_EQ(
-        small->md5(),
-        QCryptographicHash::hash(QByteArray::fromStdString(alphabets), QCryptographicHash::Md5).toHex().toStdString());
-    small.reset();
+    const std::string md5 = QCryptographicHash::hash(alphabets, QCryptographicHash::Md5).toHex().toStdString();
+    const std::pair<qsizetype, std::string> sizes[] = {
+        {32, ""}, {1, "the reply's chunks take more than a byte of framing for every 8 bytes that they bring"}};
+    for (const auto& [size, error] : sizes) {
+        const RawServer chunks(chunked(alphabets, size));
+        auto small = std::make_shared<rt::Download>(folder);
+        EXPECT_EQ(exchange({.url = chunks.url(), .largestReply = 300'000, .saveTo = small}).error, error) << size;
+        if (error.empty()) {
+            EXPECT_EQ(small->md5(), md5);
+        }
+    }
 
     EXPECT_FALSE(download("cut").first.ok());
     EXPECT_EQ(download("large", 1000).first.error, "the reply holds more than 1,000 bytes");
@@ -422,7 +432,7 @@ TEST_F(CurlHttpClient, AReplyWhoseHeadersDoNotEndInTimeIsAbandoned)
     waitUntil([&] { return reply.has_value(); });
     EXPECT_EQ(reply->body, "late");
 
-    const EndlessHeaders endless(1);
+    const EndlessReply endless(1);
     const rt::Subscription endlessly = send(endless.url());
     waitUntil([&] { return endless.linesSent() > 100; });
     advance(std::chrono::seconds(rt::budget::HEADER_SECONDS));
@@ -473,21 +483,30 @@ TEST_F(CurlHttpClient, AReplyThatFallsSilentIsAbandonedButOneThatKeepsComingIsNo
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
-TEST_F(CurlHttpClient, AReplyWhoseHeadersPassTheirBudgetIsAbandonedAtOnceAndOthersGoOn)
+TEST_F(CurlHttpClient, AReplyWhoseHeadersOrFramingPassTheirBudgetIsAbandonedAtOnceAndOthersGoOn)
 {
     server.reply("good", "good");
-    const EndlessHeaders endless(1000);
-    std::optional<rt::Reply> endlessReply;
-    std::optional<rt::Reply> goodReply;
-    const auto endlessly = client->send({endless.url()}, [&](const rt::Reply& given) { endlessReply = given; });
-    waitUntil([&] { return endless.linesSent() > 100; });
-    const auto well = client->send({server.url("good")}, [&](const rt::Reply& given) { goodReply = given; });
+    // Header lines, and the line before a chunk, that never end.
+    const std::tuple<QByteArray, QByteArray, std::string> replies[] = {
+        {"HTTP/1.1 200 OK\r\n", "X-Filler: " + QByteArray(100, 'a') + "\r\n",
+         "the reply's headers hold more than 65,536 bytes"},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1;", QByteArray(100, 'e'),
+         "the reply's chunks take more than a byte of framing for every 8 bytes that they bring"},
+    };
+    for (const auto& [beginning, line, error] : replies) {
+        const EndlessReply endless(1000, beginning, line);
+        std::optional<rt::Reply> endlessReply;
+        std::optional<rt::Reply> goodReply;
+        const auto endlessly = client->send({endless.url()}, [&](const rt::Reply& given) { endlessReply = given; });
+        waitUntil([&] { return endless.linesSent() > 100; });
+        const auto well = client->send({server.url("good")}, [&](const rt::Reply& given) { goodReply = given; });
 
-    // Without time passing, so that the headers' deadline never comes.
-    waitUntil([&] { return endlessReply && goodReply && endless.connections() == 0; });
+        // Without time passing, so that the deadlines never come.
+        waitUntil([&] { return endlessReply && goodReply && endless.connections() == 0; });
 
-    EXPECT_EQ(endlessReply->error, "the reply's headers hold more than 65,536 bytes");
-    EXPECT_EQ(goodReply->body, "good");
+        EXPECT_EQ(endlessReply->error, error);
+        EXPECT_EQ(goodReply->body, "good");
+    }
 }
 
 TEST_F(CurlHttpClient, ReadsBodiesInChunksOrEndedByTheConnection)
@@ -499,6 +518,8 @@ TEST_F(CurlHttpClient, ReadsBodiesInChunksOrEndedByTheConnection)
         {"HTTP/1.0 200 OK\n\nuntil the end", "until the end"},
         {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nokAND MORE", "ok"},
         {"HTTP/1.1 204 No Content\r\nX-Folded: a\r\n b\r\n\r\n", ""},
+        // Framed in five bytes each, as many as a buffer's worth of framing takes.
+        {chunked(QByteArray(20'000, 'y'), 1), std::string(20'000, 'y')},
     };
     for (const auto& [sent, body] : cases) {
         const RawServer raw(sent);
@@ -515,6 +536,8 @@ TEST_F(CurlHttpClient, ReadsBodiesInChunksOrEndedByTheConnection)
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nffffffffffffffffff\r\n", ""},
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1\r\na\r\n0\r\n" + QByteArray(70'000, 'x') + "\r\n\r\n",
          ""},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1;" + QByteArray(300'000, 'e') + "\r\na\r\n0\r\n\r\n",
+         "the reply's chunks take more than a byte of framing for every 8 bytes that they bring"},
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\n", "the reply's transfer coding \"gzip\" is not supported"},
         {"HTTP/1.1 200 OK\r\nContent-Length: 2, 3\r\n\r\nabc", "the reply's length is malformed"},
         {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nshort", ""},

@@ -16,6 +16,9 @@ using Seconds = std::chrono::seconds;
 constexpr std::uint64_t PIECE_BYTES = rt::budget::REPLY_BUFFER_BYTES / 2;
 static_assert(CURL_MAX_HTTP_HEADER <= rt::budget::HEADER_LINE_BYTES, "libcurl gathers longer header lines");
 
+const std::string FRAMING_EXCEEDED = "the reply's chunks take more than a byte of framing for every " +
+                                     std::to_string(rt::budget::BODY_BYTES_A_FRAMING_BYTE) + " bytes that they bring";
+
 /// Those that a server's "Location" may ask for.
 constexpr long REDIRECTS[] = {301, 302, 303, 307, 308};
 
@@ -101,6 +104,13 @@ void CurlTransfer::send()
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+    // What libcurl reads of a body, as it came, is told only to the callback of its "verbose" report.
+    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, onTraffic);
+    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, this);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
     if (!shared_.certificates.empty())
         curl_easy_setopt(curl, CURLOPT_CAINFO, shared_.certificates.c_str());
     if (request_.method == rt::HttpRequest::Method::Post) {
@@ -120,6 +130,26 @@ std::size_t CurlTransfer::onHeader(char* bytes, std::size_t, std::size_t size, v
 std::size_t CurlTransfer::onBody(char* bytes, std::size_t, std::size_t size, void* self)
 {
     return static_cast<CurlTransfer*>(self)->body({bytes, size});
+}
+
+/// Counts a chunked body's bytes as they came. libcurl tells them before it hands over what they bring.
+int CurlTransfer::onTraffic(CURL*, curl_infotype type, char*, std::size_t size, void* self)
+{
+    auto* transfer = static_cast<CurlTransfer*>(self);
+    if (type == CURLINFO_DATA_IN && transfer->chunked_)
+        transfer->framed_ += size;
+    return 0;
+}
+
+/// libcurl asks after each read, also of one that brought framing alone.
+int CurlTransfer::onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    auto* transfer = static_cast<CurlTransfer*>(self);
+    if (!transfer->overFramed())
+        return 0;
+    transfer->abort(FRAMING_EXCEEDED);
+    // Anything but 0 makes libcurl end the transfer.
+    return 1;
 }
 
 /// libcurl reads the status line and the framing itself; this counts, and looks at what decides where the reply goes.
@@ -149,6 +179,7 @@ bool CurlTransfer::endOfHead()
         return false;
     }
     headersCame_ = true;
+    chunked_ = head_.chunked();
     // What follows is a chunked body's trailer, if any, counted as a head of its own.
     head_.restart();
     curl_easy_getinfo(curl_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total_);
@@ -176,6 +207,8 @@ std::size_t CurlTransfer::body(std::string_view bytes)
     received_ += bytes.size();
     if (received_ > largest_)
         return abort(rt::budget::exceeded("the reply", "holds", largest_, "bytes"));
+    if (overFramed())
+        return abort(FRAMING_EXCEEDED);
     if (!request_.saveTo) {
         kept_.append(bytes);
     } else {
@@ -189,6 +222,12 @@ std::size_t CurlTransfer::body(std::string_view bytes)
     }
     noteSoon();
     return bytes.size();
+}
+
+bool CurlTransfer::overFramed() const
+{
+    // What was read may run a buffer ahead of what has been handed over.
+    return framed_ > received_ + received_ / rt::budget::BODY_BYTES_A_FRAMING_BYTE + rt::budget::REPLY_BUFFER_BYTES;
 }
 
 std::size_t CurlTransfer::abort(std::string reason)

@@ -49,12 +49,16 @@ private:
 
     static std::size_t onHeader(char* bytes, std::size_t, std::size_t size, void* self);
     static std::size_t onBody(char* bytes, std::size_t, std::size_t size, void* self);
+    static int onTraffic(CURL*, curl_infotype type, char*, std::size_t size, void* self);
+    static int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
 
     void visit();
     void send();
     std::size_t header(std::string_view line);
     bool endOfHead();
     std::size_t body(std::string_view bytes);
+    /// Whether a chunked body has come with more framing than its budget.
+    bool overFramed() const;
     /// Fails from inside libcurl: keeps the reason, and tells libcurl to end.
     std::size_t abort(std::string reason);
     void keepOnDisk();
@@ -91,11 +95,14 @@ private:
     long status_ = 0;
     bool redirected_ = false;
     bool headersCame_ = false;
+    bool chunked_ = false;
 
     /// What it has of the room; nothing until it has asked and been let in.
     std::optional<std::uint64_t> held_;
     bool paused_ = false;
     std::uint64_t received_ = 0;
+    /// Of a chunked body, as it came: its framing too.
+    std::uint64_t framed_ = 0;
     /// As the reply's head announces it; negative when it does not.
     curl_off_t total_ = -1;
     std::string kept_;

@@ -25,6 +25,7 @@ void HeadLines::restart(bool interim)
         bytes_ = 0;
     location_.reset();
     length_.reset();
+    chunked_ = false;
 }
 
 bool HeadLines::take(std::string_view line)
@@ -40,9 +41,11 @@ bool HeadLines::take(std::string_view line)
     const std::string_view value = trimmed(text.substr(std::min(colon + 1, text.size())));
     if (name == "location") {
         location_ = value;
-    } else if (name == "transfer-encoding" && rt::toLower(value) != "chunked") {
+    } else if (name == "transfer-encoding") {
         // Other codings would be compressed, and are never asked for.
-        throw std::runtime_error("the reply's transfer coding \"" + std::string(value) + "\" is not supported");
+        if (rt::toLower(value) != "chunked")
+            throw std::runtime_error("the reply's transfer coding \"" + std::string(value) + "\" is not supported");
+        chunked_ = true;
     } else if (name == "content-length") {
         // A length that is no number, or two that differ, leave where the body ends in doubt.
         if (value.empty() || value.find_first_not_of("0123456789") != value.npos || (length_ && *length_ != value))

@@ -22,11 +22,14 @@ public:
 
     /// Where the head's "Location" field points, as written.
     const std::optional<std::string>& location() const { return location_; }
+    /// Whether the body comes in chunks.
+    bool chunked() const { return chunked_; }
 
 private:
     std::uint64_t bytes_ = 0;
     std::optional<std::string> location_;
     std::optional<std::string> length_;
+    bool chunked_ = false;
 };
 
 } // namespace desktop

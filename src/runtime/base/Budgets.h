@@ -51,6 +51,12 @@ inline constexpr std::uint64_t HEADER_SECONDS = 30;
 /// silent. Real servers pause for under a second; a reply that is slow but keeps coming is never cut off, and one that
 /// waits for room in memory is not counted as silent.
 inline constexpr std::uint64_t SILENCE_SECONDS = 30;
+/// A chunked body's framing, the line before each chunk and the break after it, which the network layer reads and
+/// throws away: at most a byte for every `BODY_BYTES_A_FRAMING_BYTE` of the body, besides a buffer's worth, past which
+/// the reply is abandoned. A chunk costs some work whatever its size, so that a body in chunks of a byte would cost
+/// fourteen times what it costs whole, and the line before a chunk could grow without end; within the budget a body
+/// costs at most twice as much. Real servers frame chunks of kilobytes in a few bytes each.
+inline constexpr std::uint64_t BODY_BYTES_A_FRAMING_BYTE = 8;
 /// The status line and header fields of a reply, and the trailer of a chunked body. Real servers send under 8 KiB,
 /// with their cookies: eight times.
 inline constexpr std::uint64_t HEADER_BYTES = 64 << 10;
