@@ -141,7 +141,8 @@ int CurlTransfer::onTraffic(CURL*, curl_infotype type, char*, std::size_t size, 
     return 0;
 }
 
-/// libcurl asks after each read, also of one that brought framing alone.
+/// libcurl asks after each round of reads, also of reads that brought framing alone, so that at most a round's worth,
+/// a few MiB, is read past the budget.
 int CurlTransfer::onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     auto* transfer = static_cast<CurlTransfer*>(self);
@@ -207,8 +208,6 @@ std::size_t CurlTransfer::body(std::string_view bytes)
     received_ += bytes.size();
     if (received_ > largest_)
         return abort(rt::budget::exceeded("the reply", "holds", largest_, "bytes"));
-    if (overFramed())
-        return abort(FRAMING_EXCEEDED);
     if (!request_.saveTo) {
         kept_.append(bytes);
     } else {
