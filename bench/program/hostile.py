@@ -133,7 +133,7 @@ def cases(package):
 def in_chunks(body, size):
     """The body in chunks of `size` bytes, "1\\r\\nX\\r\\n" each for one byte, made at once by writing its bytes into a
     repeated frame."""
-    whole, rest = divmod(len(body), size)
+    whole = len(body) // size
     head = b"%x\r\n" % size
     frame = head + b"?" * size + b"\r\n"
     framed = bytearray(frame * whole)

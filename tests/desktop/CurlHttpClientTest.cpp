@@ -155,20 +155,24 @@ private:
 QByteArray chunked(const QByteArray& body, qsizetype size = 0)
 {
     QByteArray reply = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
-    for (qsizetype at = 0; at < body.size(); at += size ? size : body.size()) {
-        const QByteArray chunk = body.mid(at, size ? size : body.size());
+    const qsizetype step = size ? size : body.size();
+    for (qsizetype at = 0; at < body.size(); at += step) {
+        const QByteArray chunk = body.mid(at, step);
         reply += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
     }
     return reply + "0\r\n\r\n";
 }
+
+/// A reply's status line, and a header line that may follow it.
+const QByteArray STATUS_LINE = "HTTP/1.1 200 OK\r\n";
+const QByteArray FILLER_LINE = "X-Filler: " + QByteArray(100, 'a') + "\r\n";
 
 /// A server on 127.0.0.1 that begins every reply and then sends lines without end, some at each turn of the event
 /// loop: a few, or as many as the connection takes. By default they are header lines.
 class EndlessReply
 {
 public:
-    explicit EndlessReply(int linesPerTurn, QByteArray beginning = "HTTP/1.1 200 OK\r\n",
-                          QByteArray line = "X-Filler: " + QByteArray(100, 'a') + "\r\n")
+    explicit EndlessReply(int linesPerTurn, QByteArray beginning = STATUS_LINE, QByteArray line = FILLER_LINE)
         : linesPerTurn_(linesPerTurn), beginning_(std::move(beginning)), line_(std::move(line))
     {
         QObject::connect(&server_, &QTcpServer::pendingConnectionAvailable, [this] {
@@ -488,9 +492,8 @@ TEST_F(CurlHttpClient, AReplyWhoseHeadersOrFramingPassTheirBudgetIsAbandonedAtOn
     server.reply("good", "good");
     // Header lines, and the line before a chunk, that never end.
     const std::tuple<QByteArray, QByteArray, std::string> replies[] = {
-        {"HTTP/1.1 200 OK\r\n", "X-Filler: " + QByteArray(100, 'a') + "\r\n",
-         "the reply's headers hold more than 65,536 bytes"},
-        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1;", QByteArray(100, 'e'),
+        {STATUS_LINE, FILLER_LINE, "the reply's headers hold more than 65,536 bytes"},
+        {STATUS_LINE + "Transfer-Encoding: chunked\r\n\r\n1;", QByteArray(100, 'e'),
          "the reply's chunks take more than a byte of framing for every 8 bytes that they bring"},
     };
     for (const auto& [beginning, line, error] : replies) {

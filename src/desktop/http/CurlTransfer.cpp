@@ -225,7 +225,7 @@ std::size_t CurlTransfer::body(std::string_view bytes)
 
 bool CurlTransfer::overFramed() const
 {
-    // What was read may run a buffer ahead of what has been handed over.
+    // A buffer's worth is free: what a reply paused for room has read but not handed over, and a small reply's framing.
     return framed_ > received_ + received_ / rt::budget::BODY_BYTES_A_FRAMING_BYTE + rt::budget::REPLY_BUFFER_BYTES;
 }
 
