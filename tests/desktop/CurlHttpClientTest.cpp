@@ -47,6 +47,8 @@ public:
         own.setLocalCertificate(certificate_);
         own.setPrivateKey(QSslKey(readAll(key), QSsl::Ec));
         own.setPeerVerifyMode(QSslSocket::VerifyNone);
+        // HTTP/2 first, as real servers offer it; it answers in HTTP/1.1 whatever the client picks.
+        own.setAllowedNextProtocols({"h2", "http/1.1"});
         server_.setSslConfiguration(own);
         QObject::connect(&server_, &QTcpServer::pendingConnectionAvailable, [this] {
             while (QTcpSocket* connection = server_.nextPendingConnection())

@@ -95,6 +95,9 @@ void CurlTransfer::send()
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText_.data());
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, fields_.get());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    // HTTP/1.1 alone, whose framing the client bounds: in HTTP/2 a body may come in frames of a byte, each with its
+    // cost, which no report of libcurl's shows.
+    curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
     // The body as it was sent, so that the budgets count what arrives; identity is asked for anyway.
     curl_easy_setopt(curl, CURLOPT_HTTP_CONTENT_DECODING, 0L);
     // A reply that announces a longer body fails before it is read; one that announces none is counted as it comes.
