@@ -239,7 +239,9 @@ std::optional<std::uint64_t> TextField::keptDigest(const Rect& area, Point densi
     for (const TextRun& run : runs_)
         digest.add(run.text).add(run.format);
     const std::array placing{static_cast<double>(wrap_), static_cast<double>(verticalAlign_), density.x, density.y};
-    return digest.add(box_.value_or(Rect{-1, -1, -1, -1})).add(area).add(placing).add(boxStyle_).value();
+    // A family's name draws other letters once a font of that family has been registered.
+    const std::array faces{static_cast<double>(graphics().fontsRegistered())};
+    return digest.add(box_.value_or(Rect{-1, -1, -1, -1})).add(area).add(placing).add(faces).add(boxStyle_).value();
 }
 
 } // namespace rt
