@@ -102,6 +102,9 @@ def cases(package):
         "update-list-of-large-files": lambda: Case(build="served", updates=listed),
         "advert-list-of-large-pictures": lambda: Case(build="served", adverts=50),
         "reply-of-endless-headers": lambda: Case(build="served", endless_headers=True),
+        # The longest name that the store can read back, shown in the picker's greeting at every start.
+        "saved-name-of-a-letter-and-524280-accents": lambda: Case(
+            stores={made.NAME_STORE: made.name_store("a" + "\u0301" * 524_280)}),
         "store-of-50000-empty-objects": lambda: Case(
             build="player", stores={made.GAME_STORE: b"{" + made.empty_objects(50_000) + b"}"},
             ready="Game state is:main_menu"),
@@ -312,7 +315,7 @@ def measure(desktop, program, build, case, cap, server):
     highest = max(highest, status(process, "VmHWM") or 0)
     process.kill()
     process.wait()
-    return highest, killed, resting, awaited
+    return highest, killed, resting, awaited, before
 
 
 def refusals(output):
@@ -334,9 +337,10 @@ def run(desktop, program, server, name, case, cap):
     if build == "served":
         build = str(desktop.home / "served.xml")
         Path(build).write_text(build_descriptor(server.address, SERVED_BUILD))
-    mib, killed, resting, awaited = measure(desktop, program, build, case, cap, server)
+    mib, killed, resting, awaited, busy = measure(desktop, program, build, case, cap, server)
     print(f"hostile-{name}-peak-mib", (">" if killed else "") + f"{mib:.0f}", flush=True)
     print(f"hostile-{name}-rest-cpu-percent", f"{resting:.1f}", flush=True)
+    print(f"hostile-{name}-start-cpu-seconds", f"{busy:.2f}", flush=True)
     if case.awaited:
         seconds, processor = awaited or (AWAIT_PATIENCE_SECONDS, None)
         print(f"hostile-{name}-seconds", ("" if awaited else ">") + f"{seconds:.1f}", flush=True)
