@@ -4,9 +4,10 @@ an overlay, a saved store, and the replies of a server of our own on loopback, o
 Usage: hostile.py FOLDER_OF_THE_PROGRAM [MiB] [NAME...]
 
 For each input it prints `hostile-NAME-peak-mib`, the peak of the resident memory until the input has been shown or
-refused and some seconds have passed, and `hostile-NAME-rest-cpu-percent`, the share of one core that the program then
-takes while nobody touches it. `hostile-none-*` is the program without any of them. A program that passes the MiB
-given (4096 by default) is killed there, and its figure is marked with ">". Names given choose some of the inputs.
+refused and some seconds have passed; `hostile-NAME-start-cpu-seconds`, the processor that the program took until
+then; and `hostile-NAME-rest-cpu-percent`, the share of one core that it then takes while nobody touches it.
+`hostile-none-*` is the program without any of them. A program that passes the MiB given (4096 by default) is killed
+there, and its figure is marked with ">". Names given choose some of the inputs.
 
 A case that awaits a line also prints `hostile-NAME-seconds` and `hostile-NAME-cpu-seconds`: the time and the processor
 that the program takes from its first request for a file of the update until it prints that line, marked with ">" when
