@@ -116,7 +116,7 @@ inline constexpr std::uint64_t NESTING = 32;
 inline constexpr std::uint64_t EFFECTS_OF_AN_OBJECT = 16;
 /// Characters of one text, which is laid out whole, in time and memory in proportion to its length: a long legal or
 /// help text of some 6,000 words, in any script. The game's longest has 117. Whatever a text comes from, a field shows
-/// its first so many, or a log its latest, and a line says so.
+/// its first so many, and a line says so; a log shows its latest.
 inline constexpr std::uint64_t TEXT_CHARACTERS = 40'000;
 /// Combining marks in a row, all of which the shaper places on the one character before them, in time that grows
 /// faster than their number. Unicode's stream-safe text format allows 30, far more than any language writes on one
