@@ -10,6 +10,7 @@ pkg_check_modules(libzip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(SDL2_mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(vorbisfile REQUIRED IMPORTED_TARGET vorbisfile vorbis ogg)
 pkg_check_modules(xxhash REQUIRED IMPORTED_TARGET libxxhash)
+pkg_check_modules(icu-uc REQUIRED IMPORTED_TARGET icu-uc)
 
 find_program(MIREBLOOM_PYTHON python3 HINTS /usr/bin REQUIRED)
 

@@ -4,9 +4,10 @@ an overlay, a saved store, and the replies of a server of our own on loopback, o
 Usage: hostile.py FOLDER_OF_THE_PROGRAM [MiB] [NAME...]
 
 For each input it prints `hostile-NAME-peak-mib`, the peak of the resident memory until the input has been shown or
-refused and some seconds have passed, and `hostile-NAME-rest-cpu-percent`, the share of one core that the program then
-takes while nobody touches it. `hostile-none-*` is the program without any of them. A program that passes the MiB
-given (4096 by default) is killed there, and its figure is marked with ">". Names given choose some of the inputs.
+refused and some seconds have passed; `hostile-NAME-start-cpu-seconds`, the processor that the program took until
+then; and `hostile-NAME-rest-cpu-percent`, the share of one core that it then takes while nobody touches it.
+`hostile-none-*` is the program without any of them. A program that passes the MiB given (4096 by default) is killed
+there, and its figure is marked with ">". Names given choose some of the inputs.
 
 A case that awaits a line also prints `hostile-NAME-seconds` and `hostile-NAME-cpu-seconds`: the time and the processor
 that the program takes from its first request for a file of the update until it prints that line, marked with ">" when
@@ -102,6 +103,9 @@ def cases(package):
         "update-list-of-large-files": lambda: Case(build="served", updates=listed),
         "advert-list-of-large-pictures": lambda: Case(build="served", adverts=50),
         "reply-of-endless-headers": lambda: Case(build="served", endless_headers=True),
+        # The longest name that the store can read back, shown in the picker's greeting at every start.
+        "saved-name-of-a-letter-and-524280-accents": lambda: Case(
+            stores={made.NAME_STORE: made.name_store("a" + "\u0301" * 524_280)}),
         "store-of-50000-empty-objects": lambda: Case(
             build="player", stores={made.GAME_STORE: b"{" + made.empty_objects(50_000) + b"}"},
             ready="Game state is:main_menu"),
@@ -312,7 +316,7 @@ def measure(desktop, program, build, case, cap, server):
     highest = max(highest, status(process, "VmHWM") or 0)
     process.kill()
     process.wait()
-    return highest, killed, resting, awaited
+    return highest, killed, resting, awaited, before
 
 
 def refusals(output):
@@ -334,9 +338,10 @@ def run(desktop, program, server, name, case, cap):
     if build == "served":
         build = str(desktop.home / "served.xml")
         Path(build).write_text(build_descriptor(server.address, SERVED_BUILD))
-    mib, killed, resting, awaited = measure(desktop, program, build, case, cap, server)
+    mib, killed, resting, awaited, busy = measure(desktop, program, build, case, cap, server)
     print(f"hostile-{name}-peak-mib", (">" if killed else "") + f"{mib:.0f}", flush=True)
     print(f"hostile-{name}-rest-cpu-percent", f"{resting:.1f}", flush=True)
+    print(f"hostile-{name}-start-cpu-seconds", f"{busy:.2f}", flush=True)
     if case.awaited:
         seconds, processor = awaited or (AWAIT_PATIENCE_SECONDS, None)
         print(f"hostile-{name}-seconds", ("" if awaited else ">") + f"{seconds:.1f}", flush=True)

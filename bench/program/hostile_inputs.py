@@ -3,6 +3,7 @@ here, in code: a file of the app storage, a saved store, or what a server of our
 
 import hashlib
 import io
+import json
 import random
 import struct
 import subprocess
@@ -14,6 +15,7 @@ OVERLAY = "testingMessage.qfm"
 GAME_STORE = "MirebloomVZLfree.json"
 # The device-wide store, named by the device's id, which a desktop does not know.
 DEVICE_STORE = "unknown.json"
+NAME_STORE = "sel_name.json"
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 HUGE_LENGTH = 0x7FFFFF00
 MiB = 1 << 20
@@ -303,6 +305,11 @@ def large_store(total):
     yield b'{"hostile":"'
     yield from repeated(b"a", total)
     yield b'"}'
+
+
+def name_store(name):
+    """The picker's saved store of the player's name."""
+    return json.dumps({"name": name}, ensure_ascii=False).encode()
 
 
 def empty_objects(count):

@@ -21,6 +21,7 @@ public:
     std::unique_ptr<rt::Surface> decodePicture(std::string bytes, rt::PixelSize size) override;
     std::unique_ptr<rt::TextLayout> layOut(std::span<const rt::TextRun> runs, double width, bool wrap) override;
     void registerFont(std::string_view bytes) override;
+    std::uint64_t fontsRegistered() const override { return fontIds_.size(); }
 
 private:
     /// What the fonts registered so far hold, and the font library's ids of them.

@@ -115,8 +115,14 @@ inline constexpr std::uint64_t NESTING = 32;
 /// Shadows and sways of one display object. The game's have two at most.
 inline constexpr std::uint64_t EFFECTS_OF_AN_OBJECT = 16;
 /// Characters of one text, which is laid out whole, in time and memory in proportion to its length: a long legal or
-/// help text of some 6,000 words, in any script. The game's longest has 117.
+/// help text of some 6,000 words, in any script. The game's longest has 117. Whatever a text comes from, a field shows
+/// its first so many, and a line says so; a log shows its latest.
 inline constexpr std::uint64_t TEXT_CHARACTERS = 40'000;
+/// Combining marks in a row, all of which the shaper places on the one character before them, in time that grows
+/// faster than their number: in Dosis, 20,000 take 0.24 s and 40,000 take 0.75 s, where a text of as many characters
+/// with 30 marks on each letter takes 0.06 s. Unicode's stream-safe text format allows 30, far more than any language
+/// writes on one letter; the game's texts have none. A field shows a text without those past them, and a line says so.
+inline constexpr std::uint64_t COMBINING_MARKS = 30;
 /// Characters of all the texts of one module as its scenes write them, of all the texts that one of its symbols
 /// unfolds into, and of all the texts of one menu of an overlay. The game's scenes hold 3,284: twenty times. Laid out
 /// and shown, they take under a hundred bytes a character.

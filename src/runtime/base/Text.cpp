@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <limits>
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 namespace rt {
 namespace {
 
@@ -112,6 +115,25 @@ std::size_t characterOffset(std::string_view text, std::size_t index)
         if (beginsCharacter(text[at]) && index-- == 0)
             return at;
     return text.size();
+}
+
+std::string withMarksInARow(std::string_view text, std::size_t most, std::size_t& inARow)
+{
+    std::string kept;
+    kept.reserve(text.size());
+    const auto length =
+        static_cast<std::int32_t>(std::min<std::size_t>(text.size(), std::numeric_limits<std::int32_t>::max()));
+    for (std::int32_t at = 0; at < length;) {
+        const std::int32_t begin = at;
+        UChar32 character = 0;
+        U8_NEXT(text.data(), at, length, character);
+        // Marks, by their general category, are the characters that combine with the one before them, all of those with
+        // a combining class among them.
+        inARow = character >= 0 && (U_GET_GC_MASK(character) & U_GC_M_MASK) != 0 ? inARow + 1 : 0;
+        if (inARow <= most)
+            kept.append(text.substr(begin, at - begin));
+    }
+    return kept;
 }
 
 } // namespace rt

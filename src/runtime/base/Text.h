@@ -41,5 +41,8 @@ std::string orNull(const std::optional<std::string>& text);
 std::size_t characterCount(std::string_view text);
 /// The byte at which character number `index` begins; the text's size when it has no such character.
 std::size_t characterOffset(std::string_view text, std::size_t index);
+/// The text without the combining marks that come past `most` in a row. `inARow` is how many end the text that this
+/// one follows, and becomes how many end this one. Bytes that are not UTF-8 stay as they are, and end a row.
+std::string withMarksInARow(std::string_view text, std::size_t most, std::size_t& inARow);
 
 } // namespace rt

@@ -188,4 +188,13 @@ std::string toJson(const Value& value)
     return fromValue(value).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+std::optional<std::string> toExactJson(const Value& value)
+{
+    try {
+        return fromValue(value).dump(-1, ' ', false, Json::error_handler_t::strict);
+    } catch (const Json::type_error&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace rt

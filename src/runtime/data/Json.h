@@ -30,5 +30,7 @@ std::optional<Value> tryParseJson(std::string_view text);
 
 /// Without white space. Functions and bitmaps are written as null, and bytes that are not UTF-8 are replaced.
 std::string toJson(const Value& value);
+/// The same, but nothing when a text or a member's name is not UTF-8, which the text could not hold as it is.
+std::optional<std::string> toExactJson(const Value& value);
 
 } // namespace rt

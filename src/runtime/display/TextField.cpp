@@ -18,6 +18,14 @@ constexpr double OVERHANG = 2;
 /// What drawing the text into its pixels costs, for each of them, in pixels composited.
 constexpr std::uint64_t DRAWING_WORK = 4;
 
+/// "the text "Its first words..."", for lines about a text.
+std::string quoted(std::string_view text)
+{
+    constexpr std::size_t SHOWN = 24;
+    const std::string_view start = text.substr(0, characterOffset(text, SHOWN));
+    return "the text \"" + std::string(start) + (start.size() < text.size() ? "...\"" : "\"");
+}
+
 } // namespace
 
 TextField::TextField(TextFormat format, std::optional<Rect> box)
@@ -40,16 +48,67 @@ void TextField::setText(std::string_view text)
     if (runs_.size() == 1 && runs_.front().text == text && runs_.front().format == format_)
         return;
     restyle();
-    runs_ = {{std::string(text), format_}};
+    runs_ = {{"", format_}};
+    marksAtEnd_ = 0;
+    marksLeftOut_ = charactersLeftOut_ = false;
+    runs_.front().text = taken(text);
+    keepLatest();
 }
 
 void TextField::appendText(std::string_view text, const std::optional<TextFormat>& format)
 {
     restyle();
+    const std::string more = taken(text);
     if (runs_.back().format == format.value_or(format_))
-        runs_.back().text += text;
-    else
-        runs_.push_back({std::string(text), format.value_or(format_)});
+        runs_.back().text += more;
+    else if (!more.empty())
+        runs_.push_back({more, format.value_or(format_)});
+    keepLatest();
+}
+
+std::size_t TextField::characters() const
+{
+    std::size_t count = 0;
+    for (const TextRun& run : runs_)
+        count += characterCount(run.text);
+    return count;
+}
+
+/// Every text that a field shows passes here, whatever its source, so that laying it out and shaping it take time in
+/// proportion to what real texts need. What is left out is said once for each text set.
+std::string TextField::taken(std::string_view text)
+{
+    // Lines quote the field's text as it would have been.
+    const auto given = [&] { return quoted(this->text().append(text)); };
+    std::string kept = withMarksInARow(text, budget::COMBINING_MARKS, marksAtEnd_);
+    if (kept.size() < text.size() && !std::exchange(marksLeftOut_, true))
+        reportError(budget::exceeded(given(), "holds", budget::COMBINING_MARKS, "combining marks in a row") +
+                    ", and shows without those past them");
+    // A log gives way to its latest lines instead.
+    const std::size_t room = budget::TEXT_CHARACTERS - std::min<std::size_t>(characters(), budget::TEXT_CHARACTERS);
+    if (scrolledBack_ || characterCount(kept) <= room)
+        return kept;
+    kept.resize(characterOffset(kept, room));
+    if (!std::exchange(charactersLeftOut_, true))
+        reportError(budget::exceeded(given(), "holds", budget::TEXT_CHARACTERS, "characters") +
+                    ", and shows its first " + budget::describe(budget::TEXT_CHARACTERS, "characters"));
+    return kept;
+}
+
+void TextField::keepLatest()
+{
+    const std::size_t held = characters();
+    std::size_t excess = held - std::min<std::size_t>(held, budget::TEXT_CHARACTERS);
+    while (excess > 0) {
+        std::string& oldest = runs_.front().text;
+        const std::size_t count = characterCount(oldest);
+        if (count > excess || runs_.size() == 1) {
+            oldest.erase(0, characterOffset(oldest, excess));
+            return;
+        }
+        excess -= count;
+        runs_.erase(runs_.begin());
+    }
 }
 
 void TextField::setFormat(const TextFormat& format)
@@ -174,11 +233,7 @@ bool TextField::affordable(Point density)
     if (paintingWork(runs_, density) <= budget::TEXT_PAINTING_WORK)
         return true;
     if (!refused_) {
-        constexpr std::size_t SHOWN = 24;
-        const std::string all = text();
-        const std::string start = all.substr(0, characterOffset(all, SHOWN));
-        reportError(budget::exceeded("the text \"" + start + (start.size() < all.size() ? "...\"" : "\""), "takes",
-                                     budget::TEXT_PAINTING_WORK, "pixels of painting") +
+        reportError(budget::exceeded(quoted(text()), "takes", budget::TEXT_PAINTING_WORK, "pixels of painting") +
                     ", and shows without its letters");
         refused_ = true;
     }
@@ -239,7 +294,9 @@ std::optional<std::uint64_t> TextField::keptDigest(const Rect& area, Point densi
     for (const TextRun& run : runs_)
         digest.add(run.text).add(run.format);
     const std::array placing{static_cast<double>(wrap_), static_cast<double>(verticalAlign_), density.x, density.y};
-    return digest.add(box_.value_or(Rect{-1, -1, -1, -1})).add(area).add(placing).add(boxStyle_).value();
+    // A family's name draws other letters once a font of that family has been registered.
+    const std::array faces{static_cast<double>(graphics().fontsRegistered())};
+    return digest.add(box_.value_or(Rect{-1, -1, -1, -1})).add(area).add(placing).add(faces).add(boxStyle_).value();
 }
 
 } // namespace rt

@@ -56,6 +56,11 @@ protected:
 private:
     friend class TextEditor;
 
+    /// What the field keeps of a text given to it after the text that it holds.
+    std::string taken(std::string_view text);
+    /// A log that is past its budget of characters leaves out its oldest.
+    void keepLatest();
+    std::size_t characters() const;
     const TextLayout& layout() const;
     Point textOrigin() const;
     void restyle();
@@ -83,6 +88,11 @@ private:
     std::optional<Bitmap> pixels_;
     /// The text has been refused for what painting it would cost, and a line has said so.
     bool refused_ = false;
+    /// Combining marks that end the text, in a row.
+    std::size_t marksAtEnd_ = 0;
+    /// Some of the text set, or added since, has been left out for a budget, and a line has said so.
+    bool marksLeftOut_ = false;
+    bool charactersLeftOut_ = false;
 };
 
 } // namespace rt

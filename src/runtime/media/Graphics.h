@@ -127,6 +127,9 @@ public:
     /// Makes a font file's families usable by name, for as long as this lives. Throws, with the reason, when the bytes
     /// are no font, or when they would pass a budget of fonts together with those registered before.
     virtual void registerFont(std::string_view bytes) = 0;
+    /// How many fonts have been registered. Each may give a family that texts name other letters, so that what is kept
+    /// of a text drawn before it is not found again.
+    virtual std::uint64_t fontsRegistered() const = 0;
 };
 
 Graphics& graphics();

@@ -2,6 +2,7 @@
 
 #include "runtime/base/Budgets.h"
 #include "runtime/base/Text.h"
+#include "runtime/display/TextField.h"
 #include "runtime/media/SoundLength.h"
 
 #include <algorithm>
@@ -210,13 +211,11 @@ ChildPlan SceneReader::readChild(const Element& element, int depth)
     return plan;
 }
 
-std::string SceneReader::shownText(const Element& element, std::string_view text)
+std::string SceneReader::shownText(std::string_view text)
 {
-    // Laying a text out costs memory and time in proportion to its length, so each text has a budget, and so have all.
-    const std::uint64_t characters = characterCount(text);
-    if (characters > budget::TEXT_CHARACTERS)
-        element.fail(budget::exceeded("the text", "holds", budget::TEXT_CHARACTERS, "characters"));
-    characters_ += characters;
+    // Laying a text out costs memory and time in proportion to its length, so all have a budget, as each text has where
+    // its field takes it.
+    characters_ += characterCount(text);
     if (characters_ > budget::TEXTS_CHARACTERS)
         budget::overBudget("its texts", "hold", budget::TEXTS_CHARACTERS, "characters");
     return replaceAll(text, "\\n", "\n");
@@ -229,7 +228,7 @@ ChildPlan::OfClip SceneReader::readClip(const Element& element)
         if (set.kind() != "set")
             continue;
         clip.overrides.push_back({set.required("name"),
-                                  set.has("text") ? std::optional(shownText(set, set.text("text"))) : std::nullopt,
+                                  set.has("text") ? std::optional(shownText(set.text("text"))) : std::nullopt,
                                   set.has("src") ? image(set) : nullptr, set.text("frame")});
     }
     return clip;
@@ -253,16 +252,18 @@ ChildPlan::OfPicture SceneReader::readPicture(const Element& element) const
 ChildPlan::OfText SceneReader::readText(const Element& element)
 {
     ChildPlan::OfText text;
-    text.text =
-        shownText(element, element.has("text") ? element.text("text") : std::string(trimmed(element.content())));
+    text.text = shownText(element.has("text") ? element.text("text") : std::string(trimmed(element.content())));
     text.editable = element.flag("editable");
     applyStyle(element, text, 0);
     if (element.has("width") && element.has("height")) {
         text.box = readBox(element, {});
     } else if (element.has("width") || element.has("height") || element.has("anchor")) {
-        const TextRun run{text.text, text.format};
-        const auto layout = graphics().layOut({&run, 1}, element.number("width"), text.wrap && element.has("width"));
-        text.box = readBox(element, layout->size());
+        // Measured as its field will show it.
+        TextField measured(text.format,
+                           element.has("width") ? std::optional(Rect{0, 0, element.number("width"), 0}) : std::nullopt);
+        measured.setWordWrap(text.wrap);
+        measured.setText(text.text);
+        text.box = readBox(element, measured.textSize());
     }
     return text;
 }

@@ -28,7 +28,7 @@ private:
     ChildPlan::OfPicture readPicture(const Element& element) const;
     ChildPlan::OfText readText(const Element& element);
     /// A text as it is shown, which counts against the budgets of texts.
-    std::string shownText(const Element& element, std::string_view text);
+    std::string shownText(std::string_view text);
     void applyStyle(const Element& element, ChildPlan::OfText& text, int depth) const;
     std::shared_ptr<const Image> image(const Element& element) const;
 

@@ -114,8 +114,14 @@ LocalStore::Cost LocalStore::costOf(std::string_view key, const Value& value) co
     const JsonCost cost = rt::costOf(value);
     // One level inside the store's object, which is a value too.
     JsonCost{.values = cost.values + 1, .nesting = cost.nesting + 1}.check(fileName_ + " with that change");
+    // Written otherwise, two names could become one, and a member be lost at the next start.
+    const std::optional<std::string> name = toExactJson(Value(key));
+    const std::optional<std::string> written = toExactJson(value);
+    if (!name || !written)
+        throw std::runtime_error(fileName_ + " with that change: a name or a text in it is not UTF-8, and could not be "
+                                             "written as it is");
     // Its name, a colon, its value, and the comma or brace that follows it.
-    return {.values = cost.values, .bytes = toJson(Value(key)).size() + 1 + toJson(value).size() + 1};
+    return {.values = cost.values, .bytes = name->size() + 1 + written->size() + 1};
 }
 
 void LocalStore::changed()

@@ -9,7 +9,8 @@ namespace rt {
 /// Named values that last from one run to the next. A change is written within a second.
 ///
 /// A store never holds what it could not read back at the next start: a change that would take its file past a budget
-/// of reading it is refused when it is made, so the file on the disk stays as it was, and readable.
+/// of reading it, or that holds a name or a text that JSON could not hold as it is, is refused when it is made, so the
+/// file on the disk stays as it was, and readable.
 class LocalStore
 {
 public:

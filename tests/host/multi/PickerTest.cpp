@@ -118,6 +118,29 @@ TEST_F(Picker, TheNameIsKeptFromRunToRunAndIsNotTheGames)
     EXPECT_EQ(rt::localStores().open("sel_name").get("name").text(), "Player");
 }
 
+TEST_F(Picker, ASavedNamePastTheBudgetsOfATextShowsWithinThemAndSaysSo)
+{
+    std::string accents;
+    for (int count = 0; count < 500'000; ++count)
+        accents += "\u0301";
+    const std::tuple<std::string, std::string, std::string> names[] = {
+        {"a" + accents, "Welcome a" + accents.substr(0, 30 * 2),
+         "holds more than 30 combining marks in a row, and shows without those past them"},
+        {std::string(50'000, 'w'), "Welcome " + std::string(39'992, 'w'),
+         "holds more than 40,000 characters, and shows its first 40,000 characters"},
+    };
+    for (const auto& [name, shown, line] : names) {
+        startPicker();
+        ASSERT_TRUE(rt::localStores().open("sel_name").set("name", name));
+        errors.clear();
+
+        startPicker();
+        EXPECT_EQ(greeting(), shown);
+        EXPECT_THAT(errors, ElementsAre(AllOf(StartsWith("the text \"Welcome "), EndsWith(line))));
+        EXPECT_EQ(rt::localStores().open("sel_name").get("name").text(), name) << "the name is kept as it was";
+    }
+}
+
 TEST_F(Picker, OnlyTheDeveloperCodeUncoversTheDeviceId)
 {
     addExtension("com.vzl.kivo", R"({"getKivo": {"answer": "K-42"}, "*": {}})");

@@ -305,7 +305,6 @@ TEST_F(Overlays, WhatCannotBeReadIsLoggedAndSkipped)
             </item>
             <item type='static' medium='text' text='Still here' width='9000' height='-5' fontsize='99999' scaleY='100'/>
         </menu>)");
-    addOverlay("long", "<config visibleOn='here'/>" + menu(std::string(40'001, 'w')));
     // Only one menu shows at a time: each has the budget of characters to itself.
     const std::string words = "<item type='static' medium='text' text='" + std::string(40'000, 'w') + "'/>";
     addOverlay("wordy",
@@ -313,7 +312,7 @@ TEST_F(Overlays, WhatCannotBeReadIsLoggedAndSkipped)
     addOverlay("wordier", "<config visibleOn='there'/><menu id='root'>" + words + words + "</menu>");
     addOverlay("large", "<config visibleOn='there'/><menu id='root'><item type='static' medium='text' text='" +
                             std::string(2100, 'w') + "' fontsize='500'/></menu>");
-    start({{"ovr", "absent;junk;smudged;blank;torn;idle;../game;wild;long;wordy;wordier;large;"}});
+    start({{"ovr", "absent;junk;smudged;blank;torn;idle;../game;wild;wordy;wordier;large;"}});
     report("here");
 
     EXPECT_THAT(debugLog, IsSupersetOf({"absent asset module failed to load.", "junk asset module failed to load.",
@@ -323,7 +322,6 @@ TEST_F(Overlays, WhatCannotBeReadIsLoggedAndSkipped)
                                         "No such picture for an overlay:lost.png"}));
     EXPECT_TRUE(logged("smudge.png") && logged("smudged asset module failed to load."));
     EXPECT_TRUE(logged("torn cannot be shown: torn.xml is malformed"));
-    EXPECT_TRUE(logged("long cannot be shown: long.xml: a text holds more than 40,000 characters"));
     EXPECT_TRUE(logged("wordier cannot be shown: wordier.xml: a menu shows texts of more than 64,000 characters"));
     EXPECT_FALSE(logged("wordy cannot"));
     EXPECT_TRUE(logged("large cannot be shown: large.xml: a menu shows texts that take more than 512,000,000 pixels of "
@@ -348,8 +346,6 @@ TEST_F(Overlays, ADownloadThatCannotBeShownGivesWayToThePackagedCopy)
     const std::pair<std::string, const char*> downloads[] = {
         {"<config visibleOn='here'/><menu id='root'>" + items + "</menu>",
          "test.xml: a menu holds more than 200 items"},
-        {"<config visibleOn='here' defaultMenu='long'/>" + menu("long") + menu(std::string(40'001, 'w')),
-         "test.xml: a text holds more than 40,000"},
         {"<menu id='root'/>", "test.xml has no config"},
         {"<config visibleOn='here' defaultMenu='downloaded'/>" + menu("downloaded"), ""},
     };

@@ -393,29 +393,73 @@ TEST_F(Painting, ALongTextInManyScriptsWrapsAndPaintsInTimeLinearInItsLength)
     EXPECT_LT(time, std::chrono::seconds(1));
 }
 
+TEST_F(Painting, EveryTextThatAFieldTakesIsCutToItsBudgetsWithALine)
+{
+    const auto marks = [](std::size_t count, const std::string& mark = "\u0301") {
+        std::string all;
+        for (std::size_t index = 0; index < count; ++index)
+            all += mark;
+        return all;
+    };
+    const std::string most(rt::budget::TEXT_CHARACTERS, 'w');
+    const std::string marksLine = "holds more than 30 combining marks in a row, and shows without those past them";
+    const std::string charactersLine = "holds more than 40,000 characters, and shows its first 40,000 characters";
+    struct Case
+    {
+        std::vector<std::string> given;
+        bool log;
+        std::string shown;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {{most + "w"}, false, most, {"the text \"wwwwwwwwwwwwwwwwwwwwwwww...\" " + charactersLine}},
+        {{most, "more"}, false, most, {charactersLine}},
+        {{"a" + marks(31)}, false, "a" + marks(30), {marksLine}},
+        // A row goes on across texts added, and marks of any script count; a character that is no mark ends it.
+        {{"a" + marks(20), marks(20, "\u0951"), "b" + marks(30, "\u20DD")},
+         false,
+         "a" + marks(20) + marks(10, "\u0951") + "b" + marks(30, "\u20DD"),
+         {marksLine}},
+        {{"a" + marks(rt::budget::TEXT_CHARACTERS * 4)}, false, "a" + marks(30), {marksLine}},
+        // A log keeps its latest lines, and says nothing of those it leaves out.
+        {{most, "\nlatest"}, true, most.substr(7) + "\nlatest", {}},
+    };
+    for (const Case& c : cases) {
+        const auto field = rt::stage().add<rt::TextField>();
+        if (c.log)
+            field->setScrolling();
+        field->setText(c.given.front());
+        for (std::size_t index = 1; index < c.given.size(); ++index)
+            field->appendText(c.given[index], rt::TextFormat{.bold = index % 2 == 1});
+        EXPECT_EQ(field->text(), c.shown);
+        ASSERT_EQ(errors.size(), c.lines.size());
+        for (std::size_t index = 0; index < c.lines.size(); ++index)
+            EXPECT_THAT(errors[index], testing::EndsWith(c.lines[index]));
+        errors.clear();
+    }
+}
+
 TEST_F(Painting, ATextWhoseLettersWouldCostTooMuchToPaintShowsWithoutThemAndSaysSo)
 {
-    // Accents stacked on one letter, so that all of them paint whatever the box: one more than the budget allows at the
-    // window's density of 1.
+    // Letters that each take the box, one more than the budget allows at the window's density of 1: those past the box
+    // count too, since what a text costs to paint is judged from the text alone.
     const rt::TextFormat large{.size = 1000, .color = {0xFFFFFF}, .outline = {0xFF0000}, .outlineWidth = 100};
     const std::uint64_t letter = rt::paintingWork(std::vector<rt::TextRun>{{"a", large}}, {1, 1});
-    std::string accents = "a";
-    for (std::uint64_t count = 0; count < rt::budget::TEXT_PAINTING_WORK / letter; ++count)
-        accents += "\u0301";
+    const std::string letters(rt::budget::TEXT_PAINTING_WORK / letter + 1, 'a');
     const auto field = rt::stage().add<rt::TextField>(large, rt::Rect{0, 0, 1024, 600});
     field->setBoxStyle({.fill = {{0, rt::Color{0x0000FF}}}});
     const auto lit = [] { return std::ranges::count_if(pixels(), [](std::uint32_t at) { return at != 0xFF0000FF; }); };
 
-    field->setText(accents);
+    field->setText(letters);
     EXPECT_EQ(lit(), 0) << "the box shows, and no letter";
     field->setVerticalAlign(rt::VerticalAlign::Middle);
     EXPECT_EQ(lit(), 0) << "drawn again";
     ASSERT_THAT(errors, testing::SizeIs(1)) << "said once";
-    EXPECT_THAT(errors.front(), testing::StartsWith("the text \"a\u0301\u0301"));
+    EXPECT_THAT(errors.front(), testing::StartsWith("the text \"aaa"));
     EXPECT_THAT(errors.front(),
                 testing::EndsWith("takes more than 256,000,000 pixels of painting, and shows without its letters"));
 
-    field->setText(accents.substr(0, accents.size() - std::string("\u0301").size()));
+    field->setText(letters.substr(1));
     EXPECT_GT(lit(), 1024 * 600 / 10) << "a text within the budget shows whole";
     EXPECT_THAT(errors, testing::SizeIs(1));
 }

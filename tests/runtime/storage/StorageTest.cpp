@@ -175,6 +175,18 @@ TEST_F(Storage, AChangeThatCouldNotBeReadBackIsRefusedAndTheFileStaysAsItWas)
     // Together they are refused, though the first alone would be taken.
     EXPECT_THROW(store.setAll({{"lives", 3}, {"levels", rt::Value::List(rt::budget::JSON_VALUES, 0)}}),
                  std::runtime_error);
+    // Names that are not UTF-8 would be written as the same replacement, and read back as one member; so would the
+    // names inside a member. A text that is not would be read back otherwise.
+    const rt::Value::Object notUtf8[] = {
+        {{"\xff", -123}, {"\xfe", -122}},
+        {{"lives", rt::Value::Object{{"\xff", 1}, {"\xfe", 2}}}},
+        {{"name", "Ren\xe9"}},
+    };
+    for (const rt::Value::Object& changes : notUtf8) {
+        EXPECT_THAT([&] { store.setAll(changes); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(
+                        "game.json with that change: a name or a text in it is not UTF-8, and could not be written")));
+    }
     advance(2s);
 
     EXPECT_EQ(store.values(), (rt::Value::Object{{"score", 1}}));
@@ -195,13 +207,14 @@ TEST_F(Storage, AStoreAsLargeAsItsBudgetsAllowIsWrittenAndReadBack)
     rt::LocalStore& text = rt::localStores().open("text");
     EXPECT_TRUE(text.set("t", std::string(rt::budget::STORE_BYTES - 8, 'x')));
     EXPECT_FALSE(text.set("t", std::string(rt::budget::STORE_BYTES - 7, 'x')));
+    EXPECT_TRUE(text.set("t", std::string(rt::budget::STORE_BYTES - 8, 'y'))) << "a change that makes it no larger";
     EXPECT_THAT(std::exchange(errors, {}), SizeIs(3));
     const rt::Value::Object written = store.values();
 
     startRuntime();
 
     EXPECT_EQ(rt::localStores().open("game").values(), written);
-    EXPECT_EQ(rt::localStores().open("text").get("t").text()->size(), rt::budget::STORE_BYTES - 8);
+    EXPECT_EQ(rt::localStores().open("text").get("t").text(), std::string(rt::budget::STORE_BYTES - 8, 'y'));
     EXPECT_THAT(errors, IsEmpty());
 }
 

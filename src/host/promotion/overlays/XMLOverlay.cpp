@@ -44,10 +44,7 @@ void checkMenus(pugi::xml_node description, const std::string& name)
         std::uint64_t painting = 0;
         for (const pugi::xml_node item : menu.children("item")) {
             const std::string_view text = item.attribute("text").value();
-            const std::uint64_t length = rt::characterCount(text);
-            if (length > TEXT_CHARACTERS)
-                overBudget(name + ": a text", "holds", TEXT_CHARACTERS, "characters");
-            characters += length;
+            characters += rt::characterCount(text);
             if (++items > MENU_ITEMS)
                 overBudget(name + ": a menu", "holds", MENU_ITEMS, "items");
             if (characters > TEXTS_CHARACTERS)
