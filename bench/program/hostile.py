@@ -22,6 +22,7 @@ from dataclasses import dataclass, field
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from pathlib import Path
 
+import hostile_fonts as fonts
 import hostile_inputs as made
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests/program"))
@@ -58,6 +59,8 @@ class Case:
     chunk_bytes: int = 0
     # A line that the program prints once the inputs are dealt with, and that is waited for.
     awaited: str = ""
+    # Whether the processor that the program takes until the end of those seconds is printed.
+    timed: bool = False
     # What the program prints once it shows its first screen, after which it is given some seconds more.
     ready: str = r"loading:ads/|Using the packaged"
     settle_seconds: float = 3
@@ -80,6 +83,20 @@ def build_descriptor(server, texts):
 SERVED_BUILD = {"ctx": "googleplay", "mod": "multi", "dup": "true"}
 
 
+def font_cases():
+    """Overlays' fonts, each made when it is measured, with the text that they draw and how many times."""
+    return {
+        "a-font-of-small-glyphs": (lambda: fonts.plain_collection(1), "Hello", 1),
+        "a-colour-glyph-of-16-pixels": (lambda: fonts.colour_glyph(16), "Hello", 1),
+        "a-colour-glyph-of-8192-pixels": (lambda: fonts.colour_glyph(8192), "t", 1),
+        "composite-glyphs-nested-22-deep": (lambda: fonts.nested_composites(22), "t", 1),
+        "a-cff-collection-of-16-faces-sharing-a-directory": (lambda: fonts.cff_collection(16, 20_000), "t", 1),
+        "empty-first-maxp-and-cmap-records": (lambda: fonts.empty_first_records(6_688, 9_008), "t", 1),
+        "a-gsub-of-16000-lookups": (lambda: fonts.many_lookups(16_000), "t" * 20_000, 3),
+        "a-cff-subroutine-bomb": (lambda: fonts.subroutine_bomb(4, 40), "t", 1),
+    }
+
+
 def cases(package):
     picker = (package / made.PICKER).read_bytes()
     overlay = (package / made.OVERLAY).read_bytes()
@@ -95,8 +112,12 @@ def cases(package):
             build="desktop", storage={made.OVERLAY: made.overlay_with_texts(overlay, 1000)}, ready="stat=8",
             settle_seconds=8),
         "overlay-with-a-font-of-300-faces": lambda: Case(
-            build="desktop", storage={made.OVERLAY: made.overlay_with_font(overlay, 300)}, ready="stat=8",
-            settle_seconds=8),
+            build="desktop", storage={made.OVERLAY: made.overlay_with_font(overlay, fonts.plain_collection(300, 0x10FFFF))},
+            ready="stat=8", settle_seconds=8),
+        **{f"overlay-with-{name}": lambda font=font, text=text, count=count: Case(
+            build="desktop", storage={made.OVERLAY: made.overlay_with_font(overlay, font(), text, count)},
+            ready="stat=8", settle_seconds=8, timed=True)
+           for name, (font, text, count) in font_cases().items()},
         "store-of-200-mib": lambda: Case(build="player", stores={made.GAME_STORE: made.large_store(200 * made.MiB)},
                                  ready="Game state is:main_menu"),
         "update-list-of-large-files": lambda: Case(build="served", updates=listed),
@@ -307,12 +328,13 @@ def measure(desktop, program, build, case, cap, server):
             break
         time.sleep(0.005)
     before = processor_seconds(process)
+    shown = before
     time.sleep(0 if killed else REST_SECONDS)
     resting = 100 * (processor_seconds(process) - before) / REST_SECONDS
     highest = max(highest, status(process, "VmHWM") or 0)
     process.kill()
     process.wait()
-    return highest, killed, resting, awaited
+    return highest, killed, resting, awaited, shown
 
 
 def refusals(output):
@@ -334,9 +356,11 @@ def run(desktop, program, server, name, case, cap):
     if build == "served":
         build = str(desktop.home / "served.xml")
         Path(build).write_text(build_descriptor(server.address, SERVED_BUILD))
-    mib, killed, resting, awaited = measure(desktop, program, build, case, cap, server)
+    mib, killed, resting, awaited, shown = measure(desktop, program, build, case, cap, server)
     print(f"hostile-{name}-peak-mib", (">" if killed else "") + f"{mib:.0f}", flush=True)
     print(f"hostile-{name}-rest-cpu-percent", f"{resting:.1f}", flush=True)
+    if case.timed:
+        print(f"hostile-{name}-shown-cpu-seconds", f"{shown:.2f}", flush=True)
     if case.awaited:
         seconds, processor = awaited or (AWAIT_PATIENCE_SECONDS, None)
         print(f"hostile-{name}-seconds", ("" if awaited else ">") + f"{seconds:.1f}", flush=True)

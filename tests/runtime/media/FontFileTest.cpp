@@ -176,15 +176,17 @@ std::string layout(const std::vector<std::string>& lookups, bool shared = false)
     return bigEndian(0x00010000, 4) + bigEndian(0, 2) + bigEndian(0, 2) + bigEndian(10, 2) + list + data;
 }
 
-/// A lookup of one subtable.
-std::string lookup(int kind, const std::string& subtable)
+/// A lookup of one subtable, which it names `times` times.
+std::string lookup(int kind, const std::string& subtable, int times = 1)
 {
-    return bigEndian(kind, 2) + bigEndian(0, 2) + bigEndian(1, 2) + bigEndian(8, 2) + subtable;
+    return bigEndian(kind, 2) + bigEndian(0, 2) + bigEndian(times, 2) + repeated(bigEndian(6 + 2 * times, 2), times) +
+           subtable;
 }
 
 /// A single substitution of one glyph for itself, with a coverage of none.
-const std::string SINGLE =
-    lookup(1, bigEndian(1, 2) + bigEndian(6, 2) + bigEndian(0, 2) + bigEndian(1, 2) + bigEndian(0, 2));
+const std::string SINGLE_SUBTABLE =
+    bigEndian(1, 2) + bigEndian(6, 2) + bigEndian(0, 2) + bigEndian(1, 2) + bigEndian(0, 2);
+const std::string SINGLE = lookup(1, SINGLE_SUBTABLE);
 
 /// A multiple substitution that makes so many glyphs of the first of its coverage's.
 std::string multiple(int glyphs)
@@ -300,7 +302,7 @@ TEST(FontFile, RefusesWhatIsNoFontOrPassesABudgetWithTheReason)
                    {{"cmap", cmap(groups(12, {{0x20, 0x7E}}))}})),
          "a glyph of the font has more than 4,096 points once its parts are expanded"},
         {font(with(outlines({compositeGlyph({0})}), {{"cmap", cmap(groups(12, {{0x20, 0x7E}}))}})),
-         "a glyph of the font nests more than 8 levels of parts"},
+         "has a glyph made of itself"},
         // CFF: a collection of faces that share charstrings of more glyphs than their `maxp` says.
         {openType(cff(std::vector<std::string>(4097, "\x0e")), 16), "the font holds more than 65,536 glyphs"},
         // Subroutines that each call the next 40 times, four deep; and eleven deep, once each.
@@ -326,6 +328,10 @@ TEST(FontFile, RefusesWhatIsNoFontOrPassesABudgetWithTheReason)
         {font(with(small(), {{"GSUB", layout({multiple(3), multiple(3)})}})),
          "the font's layout tables make more than 8 glyphs of one character"},
         {font(with(small(), {{"GSUB", layout({contextual({1})})}})), "runs a lookup that it lacks"},
+        // Lookups that all lie in one place, each of which names its subtable many times: reading them all would take
+        // time that grows with the square of the table's bytes.
+        {font(with(small(), {{"GSUB", layout(std::vector<std::string>(200, lookup(1, SINGLE_SUBTABLE, 200)), true)}})),
+         "has layout tables whose lists lie over one another"},
     };
     for (const auto& [bytes, reason] : cases)
         EXPECT_THAT([&] { rt::inspectFont(bytes); }, ThrowsMessage<std::runtime_error>(HasSubstr(reason))) << reason;

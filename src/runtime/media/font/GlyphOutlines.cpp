@@ -3,7 +3,8 @@
 #include "runtime/base/Budgets.h"
 
 #include <algorithm>
-#include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace rt::font {
 namespace {
@@ -37,7 +38,6 @@ public:
 
     void walk()
     {
-        costs_.resize(glyphs_);
         for (std::uint64_t glyph = 0; glyph < glyphs_; ++glyph)
             costOf(glyph, 0);
     }
@@ -54,26 +54,29 @@ private:
     /// bounds the walk's depth before any glyph is remembered.
     Cost costOf(std::uint64_t glyph, std::uint64_t level)
     {
-        if (costs_[glyph])
-            return *costs_[glyph];
-        if (level > budget::FONT_GLYPH_NESTING)
-            tooDeep();
         const std::uint64_t at = offset(glyph);
         const std::uint64_t end = offset(glyph + 1);
         if (end < at || end > glyf_.length)
             damaged("has a glyph outside its glyf table");
-        Cost cost;
-        if (end > at) {
-            const std::int64_t contours = bytes_.i16(glyf_.at + at);
-            cost = contours >= 0 ? Cost{simplePoints(glyf_.at + at, glyf_.at + end, contours), 0}
-                                 : partsCost(glyf_.at + at, glyf_.at + end, level);
-        }
+        if (end == at)
+            return {};
+        // Glyphs that share their bytes are walked once.
+        if (const auto found = costs_.find(at); found != costs_.end())
+            return found->second;
+        if (level > budget::FONT_GLYPH_NESTING)
+            tooDeep();
+        if (!walking_.insert(at).second)
+            damaged("has a glyph made of itself");
+        const std::int64_t contours = bytes_.i16(glyf_.at + at);
+        const Cost cost = contours >= 0 ? Cost{simplePoints(glyf_.at + at, glyf_.at + end, contours), 0}
+                                        : partsCost(glyf_.at + at, glyf_.at + end, level);
         if (cost.points > budget::FONT_GLYPH_POINTS)
             budget::overBudget("a glyph of the font", "has", budget::FONT_GLYPH_POINTS,
                                "points once its parts are expanded");
         if (cost.nesting > budget::FONT_GLYPH_NESTING)
             tooDeep();
-        costs_[glyph] = cost;
+        costs_.emplace(at, cost);
+        walking_.erase(at);
         return cost;
     }
 
@@ -96,6 +99,10 @@ private:
         Cost cost;
         std::uint64_t flags = MORE_PARTS;
         for (std::uint64_t part = at + GLYPH_HEADER; flags & MORE_PARTS;) {
+            // Parts of glyphs that lie apart take six bytes or more each; glyphs that lie over one another could
+            // make the walk read the same parts again and again.
+            if (++parts_ > glyf_.length / 6)
+                damaged("has glyphs that lie over one another");
             within(part + PART_HEADER, end);
             flags = bytes_.u16(part);
             const std::uint64_t glyph = bytes_.u16(part + 2);
@@ -129,7 +136,9 @@ private:
     std::uint64_t loca_ = 0;
     bool wide_ = false;
     std::uint64_t glyphs_ = 0;
-    std::vector<std::optional<Cost>> costs_;
+    std::unordered_map<std::uint64_t, Cost> costs_;
+    std::unordered_set<std::uint64_t> walking_;
+    std::uint64_t parts_ = 0;
 };
 
 } // namespace

@@ -45,7 +45,8 @@ constexpr Kinds POSITIONING{0, 7, 8, 9};
 class LayoutWalk
 {
 public:
-    LayoutWalk(const Bytes& bytes, const Table& table, const Kinds& kinds) : bytes_(bytes), kinds_(kinds)
+    LayoutWalk(const Bytes& bytes, const Table& table, const Kinds& kinds)
+        : bytes_(bytes), kinds_(kinds), allowedSteps_(table.length)
     {
         list_ = table.at + bytes.u16(table.at + 8);
         work_.resize(bytes.u16(list_));
@@ -87,6 +88,7 @@ private:
         const std::uint64_t subtables = bytes_.u16(at + 4);
         Work work{std::max<std::uint64_t>(subtables, 1), 0, 1};
         for (std::uint64_t index = 0; index < subtables; ++index) {
+            step();
             std::uint64_t subtable = at + bytes_.u16(at + 6 + 2 * index);
             std::uint64_t subtableKind = kind;
             if (kind == kinds_.extension) {
@@ -109,8 +111,15 @@ private:
         budget::overBudget("the font's layout tables", "nest", budget::FONT_LOOKUP_NESTING, "levels of lookups");
     }
 
-    /// What a subtable's rules run, the dearest rule counted; `lookups` is what it runs besides its own lookup.
+    /// What a subtable's rules run, the dearest rule counted; `lookups` is what it runs besides its own lookup. Many
+    /// lookups may share one subtable, which is read once for each kind that names it.
     Work subtableWork(std::uint64_t at, std::uint64_t kind, std::uint64_t level)
+    {
+        return remembered(subtables_, at << 8 | (kind & 0xFF),
+                          [&](std::uint64_t) { return readSubtable(at, kind, level); });
+    }
+
+    Work readSubtable(std::uint64_t at, std::uint64_t kind, std::uint64_t level)
     {
         const std::uint64_t format = bytes_.u16(at);
         if (kind == kinds_.multiple)
@@ -127,11 +136,11 @@ private:
     }
 
     /// A multiple substitution's longest sequence of glyphs for one; one that removes a glyph makes none.
-    std::uint64_t longestSequence(std::uint64_t at) const
+    std::uint64_t longestSequence(std::uint64_t at)
     {
         std::uint64_t longest = 1;
         const std::uint64_t sequences = bytes_.u16(at + 4);
-        for (std::uint64_t index = 0; index < sequences; ++index)
+        for (std::uint64_t index = 0; index < sequences; ++index, step())
             longest = std::max(longest, bytes_.u16(at + bytes_.u16(at + 6 + 2 * index)));
         return longest;
     }
@@ -141,12 +150,12 @@ private:
     {
         Work work{0, 0, 1};
         const std::uint64_t sets = bytes_.u16(at + countAt);
-        for (std::uint64_t index = 0; index < sets; ++index)
+        for (std::uint64_t index = 0; index < sets; ++index, step())
             if (const std::uint64_t offset = bytes_.u16(at + countAt + 2 + 2 * index); offset != 0)
-                work = dearer(work, remembered(at + offset, [&](std::uint64_t set) {
+                work = dearer(work, remembered(rules_, at + offset, [&](std::uint64_t set) {
                                   Work setWork{0, 0, 1};
                                   const std::uint64_t rules = bytes_.u16(set);
-                                  for (std::uint64_t rule = 0; rule < rules; ++rule)
+                                  for (std::uint64_t rule = 0; rule < rules; ++rule, step())
                                       setWork = dearer(setWork,
                                                        ruleWork(set + bytes_.u16(set + 2 + 2 * rule), level, chained));
                                   return setWork;
@@ -156,7 +165,7 @@ private:
 
     Work ruleWork(std::uint64_t at, std::uint64_t level, bool chained)
     {
-        return remembered(at, [&](std::uint64_t rule) {
+        return remembered(rules_, at, [&](std::uint64_t rule) {
             if (chained)
                 return chainedRecordsWork(rule, true, level);
             const std::uint64_t glyphs = bytes_.u16(rule);
@@ -182,6 +191,7 @@ private:
         bytes_.need(at, 4 * records);
         Work work{0, 0, 1};
         for (std::uint64_t index = 0; index < records; ++index) {
+            step();
             const Work called = workOf(bytes_.u16(at + 4 * index + 2), level + 1);
             work.lookups = add(work.lookups, called.lookups);
             work.nesting = std::max(work.nesting, called.nesting + 1);
@@ -190,27 +200,40 @@ private:
         return work;
     }
 
+    /// Each entry that the walk reads of the table's lists. A sound table's lists lie apart, each read once, and their
+    /// entries take at least two bytes each; lists that lie over one another could make the walk read the same bytes
+    /// again and again.
+    void step()
+    {
+        if (++steps_ > allowedSteps_)
+            damaged("has layout tables whose lists lie over one another");
+    }
+
     static Work dearer(const Work& a, const Work& b)
     {
         return {std::max(a.lookups, b.lookups), std::max(a.nesting, b.nesting), std::max(a.growth, b.growth)};
     }
 
-    /// The work of a rule or a set of rules that lies at `at`, which many offsets may share, read once.
+    /// The work of a subtable, a rule or a set of rules, which many offsets may share, read once: `key` is where it
+    /// lies, and for a subtable also its kind.
     template <typename Read>
-    Work remembered(std::uint64_t at, Read read)
+    static Work remembered(std::unordered_map<std::uint64_t, Work>& works, std::uint64_t key, Read read)
     {
-        if (const auto found = parts_.find(at); found != parts_.end())
+        if (const auto found = works.find(key); found != works.end())
             return found->second;
-        const Work work = read(at);
-        parts_.emplace(at, work);
+        const Work work = read(key);
+        works.emplace(key, work);
         return work;
     }
 
     const Bytes& bytes_;
     Kinds kinds_;
     std::uint64_t list_ = 0;
+    std::uint64_t steps_ = 0;
+    std::uint64_t allowedSteps_ = 0;
     std::vector<Remembered> work_;
-    std::unordered_map<std::uint64_t, Work> parts_;
+    std::unordered_map<std::uint64_t, Work> subtables_;
+    std::unordered_map<std::uint64_t, Work> rules_;
 };
 
 } // namespace
