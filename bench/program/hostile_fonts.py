@@ -78,8 +78,10 @@ def composite(parts):
 
 
 def nested_composites(depth):
-    """Glyphs each of which is two copies of the one before, from the square on: the last nests `depth` deep."""
-    return face(truetype_tables([b"", SQUARE] + [composite([level, level]) for level in range(1, depth + 1)]))
+    """Glyphs each of which is two copies of the one before, from one of no contours on, whose points would pass what
+    the library's outlines can hold: the last nests `depth` deep, and the library loads its 2 ** `depth` parts."""
+    nothing = struct.pack(">h4h", 0, 0, 0, 0, 0)
+    return face(truetype_tables([b"", nothing] + [composite([level, level]) for level in range(1, depth + 1)]))
 
 
 def png_of(side):

@@ -235,6 +235,14 @@ std::vector<std::string> chainOfSubroutines(int count, int calls)
     return subroutines;
 }
 
+Tables paddedLoca(Tables tables)
+{
+    for (auto& [tag, data] : tables)
+        if (tag == "loca")
+            data += bigEndian(0, 4);
+    return tables;
+}
+
 TEST(FontFile, CountsWhatTheFontsOfTheTextsHold)
 {
     const struct
@@ -266,6 +274,8 @@ TEST(FontFile, CountsWhatTheFontsOfTheTextsHold)
         {font(small(300), 3), 3, 900},
         {font(with(outlines(chainOfParts(5), 1), {{"cmap", cmap(groups(12, {{0x20, 0x7E}}))}})), 1, 5},
         {openType(cff({"\x0e", call(0) + "\x0e", "\x0e"}, {"\x0b"})), 1, 3},
+        // A `loca` padded to four bytes, whose last entry makes a glyph that ends before it begins: one of nothing.
+        {font(paddedLoca(small())), 1, 3},
     };
     for (const auto& [bytes, faces, glyphs] : counted)
         EXPECT_THAT(rt::inspectFont(bytes),

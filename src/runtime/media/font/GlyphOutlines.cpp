@@ -54,11 +54,12 @@ private:
     /// bounds the walk's depth before any glyph is remembered.
     Cost costOf(std::uint64_t glyph, std::uint64_t level)
     {
+        // A glyph that begins past its table or ends before it begins is one of nothing, and one that ends past the
+        // table's end is cut short there: the padding of `loca` to four bytes makes such a last entry, and the walk
+        // reads nothing outside `glyf`.
         const std::uint64_t at = offset(glyph);
-        const std::uint64_t end = offset(glyph + 1);
-        if (end < at || end > glyf_.length)
-            damaged("has a glyph outside its glyf table");
-        if (end == at)
+        const std::uint64_t end = std::min(offset(glyph + 1), glyf_.length);
+        if (end <= at)
             return {};
         // Glyphs that share their bytes are walked once.
         if (const auto found = costs_.find(at); found != costs_.end())
