@@ -338,7 +338,8 @@ def measure(desktop, program, build, case, cap, server):
 
 
 def refusals(output):
-    lines = [line for line in output.splitlines() if "more than" in line or "Using the packaged" in line or "not updated" in line]
+    lines = [line for line in output.splitlines()
+             if any(said in line for said in ("more than", "Using the packaged", "not updated", "is no font"))]
     return "; ".join(dict.fromkeys(line[:160] for line in lines[:3]))
 
 
