@@ -80,7 +80,7 @@ for target in $targets; do
     "$build/bin/fuzz-$target" "$corpus" $(options "$target") -max_total_time="$seconds" -timeout=30 \
         -rss_limit_mb=3072 -detect_leaks=0 -fork=1 -ignore_crashes=1 -ignore_ooms=1 -ignore_timeouts=1 \
         -artifact_prefix="$findings/" >"$findings.log" 2>&1 || true
-    runs=$(grep -o '^#[0-9]*' "$findings.log" | tail -1)
+    runs=$(grep -a -o '^#[0-9]*' "$findings.log" | tail -1)
     inputs=$(find "$findings" -type f | wc -l)
     echo "fuzz-$target ran ${runs:-#0} inputs; $inputs passed a limit or crashed"
     # Each again, alone, for the line that says what it broke: in fork mode the fuzzer keeps the input, not the line.
