@@ -69,6 +69,8 @@ for target in $targets; do
         convert "$package/moregamesL.jpg" -resize 1024x1024! -interlace JPEG -quality 20 "$corpus/progressive-large.jpg"
         convert "$package/icon.png" -resize 48x48 -interlace PNG "$corpus/interlaced.png"
     fi
+    # The fonts that the hostile benchmark makes, each of them dear in its own way.
+    [ "$target" != font ] || python3 -B "$source/bench/program/hostile_fonts.py" "$corpus"
     # A store as the game writes one, since the package has none.
     [ "$target" != store ] || printf '{"level":12,"scores":[1200,880,0],"sound":true,"name":"Fen","medals":{"3":"gold"}}' \
         >"$corpus/game-store"
@@ -78,14 +80,14 @@ for target in $targets; do
     "$build/bin/fuzz-$target" "$corpus" $(options "$target") -max_total_time="$seconds" -timeout=30 \
         -rss_limit_mb=3072 -detect_leaks=0 -fork=1 -ignore_crashes=1 -ignore_ooms=1 -ignore_timeouts=1 \
         -artifact_prefix="$findings/" >"$findings.log" 2>&1 || true
-    runs=$(grep -o '^#[0-9]*' "$findings.log" | tail -1)
+    runs=$(grep -a -o '^#[0-9]*' "$findings.log" | tail -1)
     inputs=$(find "$findings" -type f | wc -l)
     echo "fuzz-$target ran ${runs:-#0} inputs; $inputs passed a limit or crashed"
     # Each again, alone, for the line that says what it broke: in fork mode the fuzzer keeps the input, not the line.
     for input in "$findings"/*; do
         [ -f "$input" ] || continue
         line=$("$build/bin/fuzz-$target" -rss_limit_mb=3072 -timeout=60 "$input" 2>&1 |
-            grep -a -m 2 'over the\|ERROR: [A-Z]\|ERROR: libFuzzer: [ot]\|^[a-z]*: .*[Ee]rror\|what()' | tr '\n' ' ' || true)
+            grep -a -m 2 'over the\|miscounted\|ERROR: [A-Z]\|ERROR: libFuzzer: [ot]\|^[a-z]*: .*[Ee]rror\|what()' | tr '\n' ' ' || true)
         echo "  $(basename "$input") ($(wc -c <"$input") bytes): ${line:-passes when run alone}"
     done
     [ "$inputs" -eq 0 ] || found=1

@@ -23,6 +23,7 @@ from dataclasses import dataclass, field
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from pathlib import Path
 
+import hostile_fonts as fonts
 import hostile_inputs as made
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests/program"))
@@ -81,6 +82,20 @@ def build_descriptor(server, texts):
 SERVED_BUILD = {"ctx": "googleplay", "mod": "multi", "dup": "true"}
 
 
+def font_cases():
+    """Overlays' fonts, each made when it is measured, with the text that they draw and how many times."""
+    return {
+        "a-font-of-small-glyphs": (lambda: fonts.plain_collection(1), "Hello", 1),
+        "a-colour-glyph-of-16-pixels": (lambda: fonts.colour_glyph(16), "Hello", 1),
+        "a-colour-glyph-of-8192-pixels": (lambda: fonts.colour_glyph(8192), "t", 1),
+        "composite-glyphs-nested-22-deep": (lambda: fonts.nested_composites(22), "t", 1),
+        "a-cff-collection-of-16-faces-sharing-a-directory": (lambda: fonts.cff_collection(16, 20_000), "t", 1),
+        "empty-first-maxp-and-cmap-records": (lambda: fonts.empty_first_records(6_688, 9_008), "t", 1),
+        "a-gsub-of-16000-lookups": (lambda: fonts.many_lookups(16_000), "t" * 20_000, 3),
+        "a-cff-subroutine-bomb": (lambda: fonts.subroutine_bomb(4, 40), "t", 1),
+    }
+
+
 def cases(package):
     picker = (package / made.PICKER).read_bytes()
     overlay = (package / made.OVERLAY).read_bytes()
@@ -96,8 +111,12 @@ def cases(package):
             build="desktop", storage={made.OVERLAY: made.overlay_with_texts(overlay, 1000)}, ready="stat=8",
             settle_seconds=8),
         "overlay-with-a-font-of-300-faces": lambda: Case(
-            build="desktop", storage={made.OVERLAY: made.overlay_with_font(overlay, 300)}, ready="stat=8",
-            settle_seconds=8),
+            build="desktop", storage={made.OVERLAY: made.overlay_with_font(overlay, fonts.plain_collection(300, 0x10FFFF))},
+            ready="stat=8", settle_seconds=8),
+        **{f"overlay-with-{name}": lambda font=font, text=text, count=count: Case(
+            build="desktop", storage={made.OVERLAY: made.overlay_with_font(overlay, font(), text, count)},
+            ready="stat=8", settle_seconds=8)
+           for name, (font, text, count) in font_cases().items()},
         "store-of-200-mib": lambda: Case(build="player", stores={made.GAME_STORE: made.large_store(200 * made.MiB)},
                                  ready="Game state is:main_menu"),
         "update-list-of-large-files": lambda: Case(build="served", updates=listed),
@@ -320,7 +339,8 @@ def measure(desktop, program, build, case, cap, server):
 
 
 def refusals(output):
-    lines = [line for line in output.splitlines() if "more than" in line or "Using the packaged" in line or "not updated" in line]
+    lines = [line for line in output.splitlines()
+             if any(said in line for said in ("more than", "Using the packaged", "not updated", "is no font"))]
     return "; ".join(dict.fromkeys(line[:160] for line in lines[:3]))
 
 

@@ -250,54 +250,23 @@ def overlay_with_texts(overlay, count):
     return module_with(overlay, {"testingMessage.xml": description.encode()})
 
 
-def sfnt_tables(tables):
-    """Tables of a font by tag, in the order of their tags, each padded to four bytes."""
-    return [(tag, tables[tag] + b"\0" * (-len(tables[tag]) % 4)) for tag in sorted(tables)]
-
-
-def face_directory(tables, at):
-    """A face's table of tables, for tables that lie from `at` on."""
-    directory = struct.pack(">IHHHH", 0x00010000, len(tables), 128, 3, len(tables) * 16 - 128)
-    for tag, data in tables:
-        directory += tag + struct.pack(">III", 0, at, len(data))
-        at += len(data)
-    return directory
-
-
-def font_collection(faces):
-    """A TrueType collection of so many faces of one small font, whose two glyphs are nothing and a square, and which
-    maps every character to the square: the faces share all their tables."""
-    square = struct.pack(">hhhhhHH4B4h4h", 1, 100, 0, 400, 500, 3, 0, 1, 1, 1, 1, 100, 0, 300, 0, 0, 500, 0, -500)
-    name = "Hostile".encode("utf-16-be")
-    tables = sfnt_tables({
-        b"head": struct.pack(">IIIIHHqqhhhhHHhhh", 0x00010000, 0x00010000, 0, 0x5F0F3CF5, 0, 1000, 0, 0,
-                             0, 0, 400, 500, 0, 8, 2, 0, 0),
-        b"hhea": struct.pack(">Ihhh H hhh hhh 4h h H", 0x00010000, 800, -200, 0, 500, 0, 0, 400, 1, 0, 0,
-                             0, 0, 0, 0, 0, 2),
-        b"maxp": struct.pack(">IH13H", 0x00010000, 2, 4, 1, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0),
-        b"hmtx": struct.pack(">HhHh", 500, 0, 500, 100),
-        b"loca": struct.pack(">HHH", 0, 0, len(square) // 2),
-        b"glyf": square,
-        # One group of all characters to one glyph.
-        b"cmap": struct.pack(">HHHHI HHIII III", 0, 1, 3, 10, 12, 13, 0, 28, 0, 1, 0x20, 0x10FFFF, 1),
-        b"name": struct.pack(">HHH HHHHHH", 0, 1, 18, 3, 1, 0x409, 1, len(name), 0) + name,
-        b"post": struct.pack(">IIhhIIIII", 0x00030000, 0, 0, 0, 0, 0, 0, 0, 0),
-    })
-    header = 12 + 4 * faces
-    directory = 12 + 16 * len(tables)
-    shared = header + faces * directory
-    collection = b"ttcf" + struct.pack(">II", 0x00010000, faces)
-    collection += b"".join(struct.pack(">I", header + face * directory) for face in range(faces))
-    collection += face_directory(tables, shared) * faces
-    return collection + b"".join(data for _, data in tables)
-
-
-def overlay_with_font(overlay, faces):
-    """The testing message's overlay, whose asset module also carries a font of so many faces."""
+def overlay_with_font(overlay, font, text="t", count=1):
+    """The testing message's overlay, whose asset module also carries this font, in which its texts are drawn: they ask
+    for the device's own font of their family, which the registered one is."""
     files = zipfile.ZipFile(io.BytesIO(overlay))
     manifest = files.read("module.xml").decode()
     manifest = manifest.replace("</module>", "<asset name='hostile.qfm'/><asset name='hostilefontdef'/></module>")
-    return module_with(overlay, {"module.xml": manifest.encode(), "hostile.qfm": font_collection(faces)})
+    items = "".join(
+        f"<item type='static' medium='text' text='{text}' x='0' y='{200 * index}' width='1000' height='200' "
+        "fontsize='40' embedFont='false'/>"
+        for index in range(count)
+    )
+    description = (
+        "<promotion><config visibleOn='main_menu' width='1024' height='600'/>"
+        f"<menu id='root'>{items}</menu></promotion>"
+    )
+    return module_with(overlay, {"module.xml": manifest.encode(), "hostile.qfm": font,
+                                 "testingMessage.xml": description.encode()})
 
 
 def large_store(total):

@@ -160,7 +160,8 @@ void QtGraphics::registerFont(std::string_view bytes)
     rt::FontInfo fonts = fonts_;
     fonts += rt::inspectFont(bytes);
     rt::checkFonts(fonts, "with the fonts registered before it, the font");
-    const int id = QFontDatabase::addApplicationFontFromData({bytes.data(), static_cast<qsizetype>(bytes.size())});
+    const std::string font = rt::textFont(bytes);
+    const int id = QFontDatabase::addApplicationFontFromData({font.data(), static_cast<qsizetype>(font.size())});
     if (id < 0)
         throw std::runtime_error("the font cannot be read");
     fonts_ = fonts;

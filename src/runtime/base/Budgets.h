@@ -251,6 +251,29 @@ inline constexpr std::uint64_t FONT_GLYPHS = 65'536;
 /// Characters that the maps of all those faces name, each of which the library puts in its sets of what a face can
 /// show: 13 times, since each of its maps counts. Registering a face that maps a million takes the library some 70 ms.
 inline constexpr std::uint64_t FONT_CHARACTERS = 65'536;
+/// What drawing one glyph of those faces builds: the library loads each part of a glyph made of others, once for each
+/// time that it is named, and its outlines' points. Liberation Sans's dearest glyph has 338 points, its parts counted
+/// as one each, and DejaVu Sans's 852: over twelve and four times. Parts nest one deep in Liberation Sans, four in
+/// DejaVu Sans: twice.
+inline constexpr std::uint64_t FONT_GLYPH_POINTS = 4096;
+inline constexpr std::uint64_t FONT_GLYPH_NESTING = 8;
+/// The same of a glyph of CFF outlines, whose charstrings call subroutines: URW Bookman's nest eight deep and one of
+/// its glyphs makes 30 calls, Dosis's four deep and 15. The nesting is the format's own limit; the calls eight times.
+inline constexpr std::uint64_t FONT_SUBROUTINE_NESTING = 10;
+inline constexpr std::uint64_t FONT_GLYPH_CALLS = 256;
+/// Operators of all the charstrings of a font's faces, each glyph's subroutines expanded, which the program walks as
+/// it judges the font, at some 25 ns each, and the library when it draws them all: URW Bookman takes 28 a glyph, so a
+/// font of all the glyphs that `FONT_GLYPHS` allows would take 1.9 million at that rate. Twice, and 0.1 s.
+inline constexpr std::uint64_t FONT_OUTLINE_OPERATIONS = 4 << 20;
+/// The shaper's work for each character of a text: every subtable of every lookup of the layout tables may be tried on
+/// every glyph, and on each glyph that a multiple substitution makes of one, at some 10 ns each. Liberation Sans has
+/// 85, and makes one glyph of each character: six times, so that a text of `TEXT_CHARACTERS` takes 0.2 s at most.
+inline constexpr std::uint64_t FONT_SHAPING_STEPS = 512;
+/// Glyphs that one character may become, which the shaper holds for each character of a text. Scripts whose vowels
+/// split in two or three need the most: over twice.
+inline constexpr std::uint64_t FONT_GLYPHS_A_CHARACTER = 8;
+/// How deep contextual lookups run one another. One deep in Liberation Sans, none in Dosis: eight times.
+inline constexpr std::uint64_t FONT_LOOKUP_NESTING = 8;
 
 /// The peak of the program's resident memory in its default window, whatever arrives, alone or all at once: its base,
 /// and the most that each kind of work may hold at once, from the budgets above.

@@ -1,28 +1,17 @@
 #include "runtime/media/FontFile.h"
 
 #include "runtime/base/Budgets.h"
+#include "runtime/media/font/Charstrings.h"
+#include "runtime/media/font/GlyphOutlines.h"
+#include "runtime/media/font/LayoutTables.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 namespace rt {
 namespace {
 
-/// How a file begins: a font of TrueType outlines, in either of its spellings, one of CFF outlines, or a collection.
-constexpr std::uint32_t TRUETYPE = 0x00010000;
-constexpr std::string_view APPLE_TRUETYPE = "true";
-constexpr std::string_view OPENTYPE = "OTTO";
-constexpr std::string_view COLLECTION = "ttcf";
-
-/// A face begins with its version, the number of its tables and three figures for searching them; each table's record
-/// has its tag, checksum, offset and length.
-constexpr std::size_t FACE_HEADER = 12;
-constexpr std::size_t TABLE_RECORD = 16;
-constexpr std::size_t TABLE_OFFSET_AT = 8;
-constexpr std::size_t TABLE_LENGTH_AT = 12;
-/// A collection's header: its tag, version, number of faces, and then each face's offset.
-constexpr std::size_t COLLECTION_FACES_AT = 8;
-constexpr std::size_t COLLECTION_OFFSETS_AT = 12;
 /// `maxp` gives the number of glyphs after its version.
 constexpr std::size_t GLYPHS_AT = 4;
 /// `cmap` has a version and a number of encodings, each of which names its platform and script and where its map is.
@@ -34,42 +23,10 @@ constexpr std::size_t GROUP = 12;
 /// A map of two bytes, whose first bytes each lead to a run of second ones: as many characters as two bytes can be.
 constexpr std::uint64_t TWO_BYTE_CHARACTERS = 1 << 16;
 
-[[noreturn]] void damaged(const std::string& reason)
-{
-    throw std::runtime_error("the font " + reason);
-}
-
-/// The file's numbers, which are big-endian; a read past its end is damage.
-class Bytes
-{
-public:
-    explicit Bytes(std::string_view bytes) : bytes_(bytes) {}
-
-    std::uint64_t number(std::size_t at, std::size_t count) const
-    {
-        need(at, count);
-        std::uint64_t value = 0;
-        for (std::size_t index = 0; index < count; ++index)
-            value = value << 8 | static_cast<unsigned char>(bytes_[at + index]);
-        return value;
-    }
-    std::uint64_t u16(std::size_t at) const { return number(at, 2); }
-    std::uint64_t u32(std::size_t at) const { return number(at, 4); }
-    std::string_view tag(std::size_t at) const
-    {
-        need(at, 4);
-        return bytes_.substr(at, 4);
-    }
-    /// Whether `count` bytes from `at` lie within the file.
-    void need(std::uint64_t at, std::uint64_t count) const
-    {
-        if (at > bytes_.size() || count > bytes_.size() - at)
-            damaged("is cut short");
-    }
-
-private:
-    std::string_view bytes_;
-};
+using font::Bytes;
+using font::damaged;
+using font::FaceTables;
+using font::Table;
 
 /// Reads one face after another into the sum, which is judged after each step.
 class FontReader
@@ -79,59 +36,43 @@ public:
 
     FontInfo read()
     {
-        if (bytes_.tag(0) != COLLECTION) {
-            add({.faces = 1});
-            readFace(0);
-            return info_;
-        }
-        const std::uint64_t faces = bytes_.u32(COLLECTION_FACES_AT);
-        add({.faces = faces});
-        for (std::uint64_t face = 0; face < faces; ++face) {
-            const std::uint64_t at = bytes_.u32(COLLECTION_OFFSETS_AT + 4 * face);
-            if (bytes_.tag(at) == COLLECTION)
-                damaged("holds a collection in a collection");
+        const std::vector<std::uint64_t> faces = font::faceOffsets(bytes_);
+        add({.faces = faces.size()});
+        for (const std::uint64_t at : faces)
             readFace(at);
-        }
         return info_;
     }
 
 private:
-    struct Table
-    {
-        std::uint64_t at = 0;
-        std::uint64_t length = 0;
-    };
-
     void add(const FontInfo& more)
     {
         info_ += more;
         checkFonts(info_, "the font");
     }
 
+    /// Each face's glyphs are counted from every table that the library takes a number of them from, the largest
+    /// counted, as its outlines are walked; its layout tables are judged before its maps are read.
     void readFace(std::uint64_t at)
     {
-        const std::string_view version = bytes_.tag(at);
-        if (bytes_.u32(at) != TRUETYPE && version != APPLE_TRUETYPE && version != OPENTYPE)
-            throw std::runtime_error("not an OpenType or TrueType font");
-        const Table maxp = table(at, "maxp");
-        add({.glyphs = bytes_.u16(maxp.at + GLYPHS_AT)});
-        readCharacterMaps(table(at, "cmap"));
-    }
-
-    /// The table of that tag in the face that begins at `face`.
-    Table table(std::uint64_t face, std::string_view tag) const
-    {
-        const std::uint64_t tables = bytes_.u16(face + 4);
-        bytes_.need(face + FACE_HEADER, tables * TABLE_RECORD);
-        for (std::uint64_t index = 0; index < tables; ++index) {
-            const std::uint64_t record = face + FACE_HEADER + index * TABLE_RECORD;
-            if (bytes_.tag(record) != tag)
-                continue;
-            const Table found{bytes_.u32(record + TABLE_OFFSET_AT), bytes_.u32(record + TABLE_LENGTH_AT)};
-            bytes_.need(found.at, found.length);
-            return found;
-        }
-        damaged("has no " + std::string(tag) + " table");
+        const FaceTables tables(bytes_, at);
+        if (tables.find("CFF2") != nullptr)
+            damaged("has outlines that vary (CFF2), which no text needs");
+        const Table* cff = tables.find("CFF ");
+        const bool truetype = tables.find("glyf") != nullptr;
+        if (cff == nullptr && !truetype)
+            damaged("has no outlines");
+        std::uint64_t glyphs = bytes_.u16(tables.get("maxp").at + GLYPHS_AT);
+        if (cff != nullptr)
+            glyphs = std::max(glyphs, font::countCharstrings(bytes_, *cff));
+        if (truetype)
+            glyphs = std::max(glyphs, font::countGlyphOutlines(bytes_, tables));
+        add({.glyphs = glyphs});
+        if (cff != nullptr)
+            font::walkCharstrings(bytes_, *cff, operators_);
+        if (truetype)
+            font::walkGlyphOutlines(bytes_, tables);
+        font::walkLayoutTables(bytes_, tables);
+        readCharacterMaps(tables.get("cmap"));
     }
 
     void readCharacterMaps(const Table& cmap)
@@ -208,6 +149,7 @@ private:
 
     Bytes bytes_;
     FontInfo info_;
+    std::uint64_t operators_ = 0;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace rt {
@@ -19,12 +20,18 @@ struct FontInfo
     FontInfo& operator+=(const FontInfo& other);
 };
 
-/// Reads an OpenType or TrueType font, or a collection of them, far enough to tell what it costs: the header, each
-/// face's table of tables, its number of glyphs (`maxp`) and its character maps (`cmap`). Every offset is checked
-/// against the file's length, and the work stops as soon as the file passes a budget of fonts, so judging costs time
-/// in proportion to the file's length at most. Throws `std::runtime_error`, with the reason, when the bytes are no
-/// such font, are damaged or cut short, or pass a budget.
+/// Reads an OpenType or TrueType font, or a collection of them, far enough to tell what the font library builds from
+/// it: the header; each face's table of tables; its number of glyphs, from every table that gives one; its outlines,
+/// TrueType or CFF, each glyph as the library draws it; the work that its layout tables ask of the shaper; and its
+/// character maps (`cmap`). Every offset is checked against the file's length, and the work stops as soon as the file
+/// passes a budget of fonts, so judging costs time in proportion to the file's length at most. Throws
+/// `std::runtime_error`, with the reason, when the bytes are no such font, are damaged or cut short, or pass a budget.
 FontInfo inspectFont(std::string_view bytes);
+
+/// The font as the font library is to see it: each face's directory without its tables of pictures of glyphs, in
+/// colour or not (`sbix`, `CBDT`, `EBDT`, `SVG `, `COLR` and theirs), and of variations (`fvar`, `gvar` and theirs),
+/// whose bytes stay where they lie, unnamed. The bytes must have passed `inspectFont`, which judges none of those.
+std::string textFont(std::string_view bytes);
 
 /// Refuses, with the line of `budget::overBudget` that begins with `what`, fonts that together pass the budgets of
 /// fonts.
