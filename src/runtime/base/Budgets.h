@@ -38,7 +38,9 @@ inline constexpr std::uint64_t HELD_REPLIES_BYTES = 6 * MiB;
 /// it goes in pieces of half of this rather than as the server chunks it.
 inline constexpr std::uint64_t REPLY_BUFFER_BYTES = 128 << 10;
 /// Connections open at once to one server, as browsers allow, and to all servers together; requests past them wait
-/// their turn. So a content update that starts its 500 downloads at once has at most 2 MiB of buffers in flight.
+/// their turn. So a content update that starts its 500 downloads at once has at most 2 MiB of buffers in flight. A
+/// server that has a connection already gets another only while as many as one server may take are left for servers
+/// that have none, so that the slow replies of a few servers never keep the others waiting.
 inline constexpr std::uint64_t SERVER_CONNECTIONS = 6;
 inline constexpr std::uint64_t CONNECTIONS = 16;
 /// Redirects that one request follows. Real servers send one or two.
@@ -47,10 +49,14 @@ inline constexpr std::uint64_t REDIRECTS = 10;
 /// abandoned. Real servers take under a second, and slow mobile networks a few; the device-wide store still takes a
 /// reply that comes after its own 20 s have passed.
 inline constexpr std::uint64_t HEADER_SECONDS = 30;
-/// From one byte of a reply's body to the next, past which the reply is abandoned as one whose server has fallen
-/// silent. Real servers pause for under a second; a reply that is slow but keeps coming is never cut off, and one that
-/// waits for room in memory is not counted as silent.
+/// A reply's body is watched in spans of this long, from the end of its head; a span that brings fewer than
+/// `SLOWEST_BYTES` ends the reply, so that one whose server falls silent, or trickles, ends in a bound. Real servers
+/// pause for under a second. A span in which the reply waits for room in memory is not counted.
 inline constexpr std::uint64_t SILENCE_SECONDS = 30;
+/// What each span of a body must bring: 68 bytes a second. The slowest network served, 8 KiB a second over a poor
+/// mobile link, shared by all `CONNECTIONS` at once, gives each 512 bytes a second: seven times. A body that trickles a
+/// byte in 20 s so ends after 30 s, not after hours.
+inline constexpr std::uint64_t SLOWEST_BYTES = 2 << 10;
 /// A chunked body's framing, the line before each chunk and the break after it, which the network layer reads and
 /// throws away: at most a byte for every `BODY_BYTES_A_FRAMING_BYTE` of the body, besides a buffer's worth, past which
 /// the reply is abandoned. A chunk costs some work whatever its size, so that a body in chunks of a byte would cost
