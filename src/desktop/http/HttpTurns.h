@@ -38,8 +38,8 @@ private:
 /// Lets a request go to its server while fewer than `budget::SERVER_CONNECTIONS` are on their way to it and fewer than
 /// `budget::CONNECTIONS` in all, so that many requests at once neither flood a server nor hold a buffer each. One to a
 /// server that has a connection already goes only while `budget::SERVER_CONNECTIONS` more are left for servers that
-/// have none, so that slow servers never keep the others waiting. Those that wait are let in by the order of their
-/// asking, past those that cannot go yet.
+/// have none, so that a few slow servers never keep the others waiting. Those that wait are let in by the order of
+/// their asking, past those that cannot go yet.
 class ConnectionTurns
 {
 public:
