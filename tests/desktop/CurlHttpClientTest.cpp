@@ -20,7 +20,6 @@
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
-#include <numeric>
 
 namespace {
 
@@ -424,11 +423,11 @@ TEST_F(CurlHttpClient, AReplyPastItsKindsBudgetFailsAndNoneIsInflated)
     EXPECT_EQ(exchange({server.url("large")}).error, "the reply holds more than 4 MiB");
     EXPECT_TRUE(exchange({.url = server.url("large"), .largestReply = rt::budget::DOWNLOAD_BYTES}).body == large);
     EXPECT_EQ(exchange({.url = server.url("larger"), .largestReply = rt::budget::DOWNLOAD_BYTES}).error,
-              "the reply holds more than 6 MiB");
+              "the reply holds more than 5 MiB");
     // Held in memory, a reply that announces no length is bounded by the room all the same.
     const RawServer chunks(chunked(QByteArray(7 << 20, 'x')));
     EXPECT_EQ(exchange({.url = chunks.url(), .largestReply = rt::budget::DOWNLOAD_BYTES}).error,
-              "the reply holds more than 6 MiB");
+              "the reply holds more than 5 MiB");
     EXPECT_TRUE(exchange({server.url("bomb")}).body == bomb);
 }
 
@@ -459,7 +458,7 @@ TEST_F(CurlHttpClient, ASmallReplyNeverWaitsForTheRoomThatLargerOnesWaitFor)
         trickle.send(beginning);
         return sent;
     };
-    // One that announces 4 MiB of the 6 and trickles, and one more that waits for as much; beside them replies that
+    // One that announces 4 MiB of the 5 and trickles, and one more that waits for as much; beside them replies that
     // announce no length and bring a byte, and each of which has taken a buffer's worth.
     const QByteArray large = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(4 << 20) + "\r\n\r\na";
     std::vector<Trickle> trickles(6);
@@ -697,21 +696,21 @@ TEST_F(CurlHttpClient, ServersThatNeverAnswerLeaveTurnsForOthersAndThoseThatWait
         to.reply("quick", "quick");
         sent.push_back(client->send({to.url("held")}, [&failed](const rt::Reply& reply) { failed += !reply.ok(); }));
     }
-    const auto asked = [&silent] {
-        return std::accumulate(silent.begin(), silent.end(), std::size_t(0),
-                               [](std::size_t sum, const auto& one) { return sum + one.requests().size(); });
-    };
-    waitUntil([&] { return asked() == rt::budget::CONNECTIONS - rt::budget::SERVER_CONNECTIONS; });
+    waitUntil([&] { return std::ranges::all_of(silent, [](const auto& one) { return one.requests().size() >= 5; }); });
 
-    // Another server is answered at once; a request to a silent one waits, and goes once their first requests fail.
+    // Other servers are answered at once; another request to a silent one, which has fewer than its own share, waits
+    // for a turn, and goes once their requests fail.
     server.reply("other", "other");
+    test::LoopbackServer another;
+    another.reply("other", "another");
     EXPECT_EQ(answer({server.url("other")}).body, "other");
+    EXPECT_EQ(answer({another.url("other")}).body, "another");
     std::optional<rt::Reply> later;
-    const auto asking = client->send({silent[0].url("quick")}, [&later](const rt::Reply& reply) { later = reply; });
+    const auto asking = client->send({silent[1].url("quick")}, [&later](const rt::Reply& reply) { later = reply; });
     advance(std::chrono::seconds(rt::budget::HEADER_SECONDS));
     waitUntil([&] { return later.has_value(); });
     EXPECT_EQ(later->body, "quick");
-    EXPECT_EQ(failed, rt::budget::CONNECTIONS - rt::budget::SERVER_CONNECTIONS);
+    EXPECT_EQ(failed, rt::budget::CONNECTIONS);
 }
 
 TEST_F(CurlHttpClient, SpeaksHttpsOnlyWithTheServerThatItsCertificateNames)

@@ -16,6 +16,13 @@ using Seconds = std::chrono::seconds;
 constexpr std::uint64_t PIECE_BYTES = rt::budget::REPLY_BUFFER_BYTES / 2;
 static_assert(CURL_MAX_HTTP_HEADER <= rt::budget::HEADER_LINE_BYTES, "libcurl gathers longer header lines");
 
+/// What a reply held in memory that announces no length takes of the room at first: enough for most such replies, and
+/// little enough that one for each connection leaves room beside them for a whole reply of the largest kind.
+constexpr std::uint64_t FIRST_PART_BYTES = 32 << 10;
+static_assert(rt::budget::REPLY_BYTES + (rt::budget::CONNECTIONS + rt::budget::SPARE_CONNECTIONS) * FIRST_PART_BYTES <=
+                  rt::budget::HELD_REPLIES_BYTES,
+              "the held replies' room cannot let a reply without a length grow to its budget");
+
 const std::string FRAMING_EXCEEDED = "the reply's chunks take more than a byte of framing for every " +
                                      std::to_string(rt::budget::BODY_BYTES_A_FRAMING_BYTE) + " bytes that they bring";
 
@@ -228,19 +235,19 @@ std::size_t CurlTransfer::body(std::string_view bytes)
 }
 
 /// The part of the room that a reply held in memory needs for its first `bytes`: the length that it announces. One that
-/// announces none takes a buffer's worth, and the rest of its budget only once it brings more, so that replies without
-/// a length, which are often small, need not wait for each other's whole budget. The room holds the largest budget that
-/// is so taken beside a buffer's worth for each connection, so that those that wait to grow hold no more than that, and
-/// one of them can always grow once those that are reading have ended; a larger budget is taken whole at once.
+/// announces none takes `FIRST_PART_BYTES`, and the rest of its budget only once it brings more, so that replies
+/// without a length, which are often small, need not wait for each other's whole budget. Those that wait to grow hold
+/// no more than that each, so that one of them can always grow once those that are reading have ended; a budget larger
+/// than the room leaves beside them is taken whole at once.
 std::uint64_t CurlTransfer::roomFor(std::uint64_t bytes) const
 {
     curl_off_t announced = -1;
     curl_easy_getinfo(curl_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
     if (announced >= 0)
         return std::min<std::uint64_t>(announced, largest_);
-    constexpr std::uint64_t FIRST = rt::budget::REPLY_BUFFER_BYTES;
-    const bool growing = largest_ + rt::budget::CONNECTIONS * FIRST <= rt::budget::HELD_REPLIES_BYTES;
-    return growing && bytes <= FIRST ? FIRST : largest_;
+    constexpr std::uint64_t CONNECTIONS = rt::budget::CONNECTIONS + rt::budget::SPARE_CONNECTIONS;
+    const bool growing = largest_ + CONNECTIONS * FIRST_PART_BYTES <= rt::budget::HELD_REPLIES_BYTES;
+    return growing && bytes <= FIRST_PART_BYTES ? FIRST_PART_BYTES : largest_;
 }
 
 bool CurlTransfer::overFramed() const

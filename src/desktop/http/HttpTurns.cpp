@@ -56,7 +56,7 @@ void ConnectionTurns::leave(const void* owner)
     if (--perServer_[held->second] == 0)
         perServer_.erase(held->second);
     holders_.erase(held);
-    for (auto next = waiting_.begin(); next != waiting_.end() && holders_.size() < rt::budget::CONNECTIONS;) {
+    for (auto next = waiting_.begin(); next != waiting_.end();) {
         if (!fits(next->server)) {
             ++next;
             continue;
@@ -73,9 +73,8 @@ bool ConnectionTurns::fits(const std::string& server) const
 {
     const auto found = perServer_.find(server);
     if (found == perServer_.end())
-        return holders_.size() < rt::budget::CONNECTIONS;
-    return found->second < rt::budget::SERVER_CONNECTIONS &&
-           holders_.size() + rt::budget::SERVER_CONNECTIONS < rt::budget::CONNECTIONS;
+        return holders_.size() < rt::budget::CONNECTIONS + rt::budget::SPARE_CONNECTIONS;
+    return found->second < rt::budget::SERVER_CONNECTIONS && holders_.size() < rt::budget::CONNECTIONS;
 }
 
 void ConnectionTurns::open(const void* owner, const std::string& server)

@@ -36,10 +36,9 @@ private:
 };
 
 /// Lets a request go to its server while fewer than `budget::SERVER_CONNECTIONS` are on their way to it and fewer than
-/// `budget::CONNECTIONS` in all, so that many requests at once neither flood a server nor hold a buffer each. One to a
-/// server that has a connection already goes only while `budget::SERVER_CONNECTIONS` more are left for servers that
-/// have none, so that a few slow servers never keep the others waiting. Those that wait are let in by the order of
-/// their asking, past those that cannot go yet.
+/// `budget::CONNECTIONS` in all, so that many requests at once neither flood a server nor hold a buffer each; one to a
+/// server that has none may also take one of `budget::SPARE_CONNECTIONS`, so that slow servers that hold all the others
+/// never keep it waiting. Those that wait are let in by the order of their asking, past those that cannot go yet.
 class ConnectionTurns
 {
 public:

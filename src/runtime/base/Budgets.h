@@ -31,18 +31,22 @@ inline constexpr std::uint64_t REPLY_BYTES = 4 * MiB;
 
 /// The network's part of the peak, some 11 MiB in all: the replies held in memory, and the buffers of those in flight.
 ///
-/// Replies held in memory at once, each counted from its headers on at its announced length, or at its budget when it
-/// announces none. Those that do not fit wait, unread, until others are done. Real screens hold under 2 MiB of them.
-inline constexpr std::uint64_t HELD_REPLIES_BYTES = 6 * MiB;
+/// Replies held in memory at once, each counted from its headers on at its announced length; one that announces none
+/// takes a little at first and its budget once it brings more. Those that do not fit wait, unread, until others are
+/// done. Real screens hold under 2 MiB of them: two and a half times, and a whole reply of the largest kind beside a
+/// little for every connection.
+inline constexpr std::uint64_t HELD_REPLIES_BYTES = 5 * MiB;
 /// What the network layer may buffer of one reply before it is taken: into memory, or onto the disk as it comes, where
 /// it goes in pieces of half of this rather than as the server chunks it.
 inline constexpr std::uint64_t REPLY_BUFFER_BYTES = 128 << 10;
 /// Connections open at once to one server, as browsers allow, and to all servers together; requests past them wait
-/// their turn. So a content update that starts its 500 downloads at once has at most 2 MiB of buffers in flight. A
-/// server that has a connection already gets another only while as many as one server may take are left for servers
-/// that have none, so that the slow replies of a few servers never keep the others waiting.
+/// their turn. So a content update that starts its 500 downloads at once has at most 2 MiB of buffers in flight.
 inline constexpr std::uint64_t SERVER_CONNECTIONS = 6;
 inline constexpr std::uint64_t CONNECTIONS = 16;
+/// Connections past `CONNECTIONS` that only a request to a server with none may take, so that slow servers that hold
+/// all the others never keep requests to the rest from going. Real content reaches three servers or four besides the
+/// one of its update; the held replies gave up a MiB for these.
+inline constexpr std::uint64_t SPARE_CONNECTIONS = 4;
 /// Redirects that one request follows. Real servers send one or two.
 inline constexpr std::uint64_t REDIRECTS = 10;
 /// From a request's sending, once its turn has come, to the end of its reply's headers, past which the reply is
@@ -271,7 +275,7 @@ inline constexpr std::uint64_t EFFECT_BYTES = EFFECTS_SECONDS * 345 * 1024 + 5 *
 /// Replies held in memory, and what the network layer buffers of those it is answering: a head and the line of it
 /// that is being read, and a piece of the body.
 inline constexpr std::uint64_t NETWORK_BYTES =
-    HELD_REPLIES_BYTES + CONNECTIONS * (REPLY_BUFFER_BYTES + HEADER_BYTES + HEADER_LINE_BYTES);
+    HELD_REPLIES_BYTES + (CONNECTIONS + SPARE_CONNECTIONS) * (REPLY_BUFFER_BYTES + HEADER_BYTES + HEADER_LINE_BYTES);
 /// The piece of music that plays, which is held whole.
 inline constexpr std::uint64_t MUSIC_BYTES = UNPACKED_FILE_BYTES;
 /// A repaint past `COMPOSITED_PIXELS_A_PAINT`, composited with fewer pixels than the default window has.
