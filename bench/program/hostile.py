@@ -12,10 +12,18 @@ there, and its figure is marked with ">". Names given choose some of the inputs.
 A case that awaits a line also prints `hostile-NAME-seconds` and `hostile-NAME-cpu-seconds`: the time and the processor
 that the program takes from its first request for a file of the update until it prints that line, marked with ">" when
 the line has not come after some minutes.
+
+`hostile-unanswered-lookup-skip-seconds` is the time from a press of the updater's Skip, 2 s into a name lookup that no
+server answers, until the screen changes, and `hostile-unanswered-lookup-quit-seconds` the time that the program then
+takes to exit once it is told to. The program reaches a name server of the bench's own that drops every query, through
+a resolv.conf bound over the system's in a mount namespace: that needs root, and is left out without it.
 """
 
+import os
 import re
+import signal
 import socket
+import subprocess
 import sys
 import threading
 import time
@@ -28,7 +36,7 @@ import hostile_inputs as made
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests/program"))
 
-from desktop import Desktop
+from desktop import SCREEN_HEIGHT, SCREEN_WIDTH, Desktop, wait_for
 
 APP = ".local/share/com.quillfengames.mirebloomfree"
 PATIENCE_SECONDS = 60
@@ -56,6 +64,17 @@ class Case:
     # The first files of the update that send their headers and a piece of their body and then nothing, spread over
     # this server and two others by redirects.
     stalled: int = 0
+    # Those files then send a byte every so many seconds, if not 0.
+    trickle_seconds: float = 0
+    # Those files all go by redirects to three other servers, and the file after them to a fourth, whose first request
+    # is then awaited.
+    fourth: bool = False
+    # Every reply but the update list and its files announces 4 MiB, sends a byte, and then a byte every 20 s.
+    trickling_services: bool = False
+    # Every reply is a head without a length, a byte, and then nothing.
+    lengthless: bool = False
+    # Whether the time is counted from the first request of any kind rather than from the first request for a file.
+    from_first_request: bool = False
     # The files of the update in chunks of this many bytes; whole when 0.
     chunk_bytes: int = 0
     # A line that the program prints once the inputs are dealt with, and that is waited for.
@@ -138,6 +157,15 @@ def cases(package):
         # The advert list is asked for after the update, of the server whose connections the update held.
         "16-stalled-downloads-over-3-servers": lambda: Case(
             build="served", updates=(16, made.MiB), stalled=16, awaited="Ad Loaded successfully"),
+        "download-that-trickles-a-byte-every-20-s": lambda: Case(
+            build="served", updates=(3, made.MiB), stalled=1, trickle_seconds=20, awaited="Load complete"),
+        "16-trickling-downloads-over-3-servers-and-a-file-on-a-4th": lambda: Case(
+            build="served", updates=(17, made.MiB), stalled=16, trickle_seconds=20, fourth=True),
+        "trickling-service-replies-of-4-mib-beside-the-update-list": lambda: Case(
+            build="served", updates=(3, made.MiB), trickling_services=True, from_first_request=True,
+            awaited="Load complete"),
+        "replies-without-a-length-of-a-byte": lambda: Case(
+            build="served", updates=(3, made.MiB), lengthless=True, from_first_request=True, awaited="XML Load error"),
         "download-of-48-mib-whole": lambda: Case(build="served", updates=(1, 48 * made.MiB), awaited="Load complete"),
         "download-of-48-mib-in-one-byte-chunks": lambda: Case(
             build="served", updates=(1, 48 * made.MiB), chunk_bytes=1, awaited="Load complete"),
@@ -168,10 +196,10 @@ def in_chunks(body, size):
 
 class Server:
     """Answers the program on loopback as the case says: the list of updates and its files, the list of adverts and
-    their pictures, and an empty reply to everything else. Two more servers of the same kind take the stalled files
-    that this one redirects to them."""
+    their pictures, and an empty reply to everything else. More servers of the same kind take the stalled files that
+    this one redirects to them."""
 
-    def __init__(self, others=2):
+    def __init__(self, others=4):
         server = self
 
         class Handler(BaseHTTPRequestHandler):
@@ -189,6 +217,7 @@ class Server:
         self.closing = threading.Event()
         self.process = None
         self.first_file = None
+        self.first_request = None
         self._http = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
         self._http.daemon_threads = True
         self.address = f"http://127.0.0.1:{self._http.server_address[1]}/"
@@ -209,14 +238,21 @@ class Server:
         size = case.chunk_bytes
         self.framed = {name: in_chunks(body, size) for name, body in self.files.items()} if size else {}
         self.first_file = None
+        self.first_request = None
         for other in self.others:
             other.prepare(case)
             other.files = self.files
 
     def answer(self, request):
         path = request.path.split("?")[0]
+        if self.first_request is None:
+            self.first_request = (time.monotonic(), processor_seconds(self.process) if self.process else 0)
         try:
-            if path == "/daily_level/skm/" and self.case.endless_headers:
+            if self.case.lengthless:
+                self.lengthless(request)
+            elif self.case.trickling_services and not path.startswith("/daily_level/skm/"):
+                self.trickle(request, 4 * made.MiB, b"")
+            elif path == "/daily_level/skm/" and self.case.endless_headers:
                 self.endless(request)
             elif path == "/daily_level/skm/":
                 self.send(request, self.updates)
@@ -241,15 +277,44 @@ class Server:
         number = int(re.sub(r"\D", "", name) or 0)
         if number >= self.case.stalled and self.case.chunk_bytes:
             self.send_chunks(request, self.framed[name])
+        elif number == self.case.stalled and self.case.fourth and self.others:
+            self.redirect(request, self.others[3], path)
         elif number >= self.case.stalled:
             self.send(request, body)
+        elif self.others and self.case.fourth:
+            self.redirect(request, self.others[number % 3], path)
         elif self.others and number % 3:
-            request.send_response(302)
-            request.send_header("Location", self.others[number % 3 - 1].address + path.lstrip("/"))
-            request.send_header("Content-Length", "0")
-            request.end_headers()
+            self.redirect(request, self.others[number % 3 - 1], path)
+        elif self.case.trickle_seconds:
+            self.trickle(request, len(body), body)
         else:
             self.stall(request, body)
+
+    @staticmethod
+    def redirect(request, other, path):
+        request.send_response(302)
+        request.send_header("Location", other.address + path.lstrip("/"))
+        request.send_header("Content-Length", "0")
+        request.end_headers()
+
+    def trickle(self, request, length, body):
+        """Announces `length` bytes, sends a byte of the body, and then another every so many seconds."""
+        request.send_response(200)
+        request.send_header("Content-Length", str(length))
+        request.end_headers()
+        pause = self.case.trickle_seconds or 20
+        for at in range(length):
+            request.wfile.write(body[at : at + 1] or b"x")
+            request.wfile.flush()
+            if self.closing.wait(pause):
+                return
+
+    def lengthless(self, request):
+        """A head that gives no length, so that the body would end with the connection, a byte, and then nothing."""
+        request.wfile.write(b"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nx")
+        request.wfile.flush()
+        request.close_connection = True
+        self.closing.wait()
 
     def stall(self, request, body):
         """Announces the whole body and sends a piece of it, and then nothing until the bench ends."""
@@ -285,6 +350,74 @@ class Server:
             time.sleep(0.001)
 
 
+class SilentNameServer:
+    """A name server on the loopback interface that takes every query and answers none, as one that is down."""
+
+    def __init__(self, resolv):
+        self.queries = 0
+        self._socket = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+        self._socket.bind(("127.0.0.1", 53))
+        resolv.write_text("nameserver 127.0.0.1\n")
+        self.resolv = resolv
+        threading.Thread(target=self._drop, daemon=True).start()
+
+    def _drop(self):
+        while True:
+            try:
+                self._socket.recv(4096)
+            except OSError:
+                return
+            self.queries += 1
+
+    def close(self):
+        self._socket.close()
+
+
+# Where the updater's Skip is in the default window, and a row of the panel around it, which the picker replaces.
+SKIP = (611, 462)
+PANEL_ROW, PANEL_COLUMNS = 410, range(380, 640)
+
+
+def panel(desktop):
+    """The pixels of that row, as the X server's frame buffer has them."""
+    with open(desktop.home / "Xvfb_screen0", "rb") as screen:
+        screen.seek(-4 * (SCREEN_WIDTH * (SCREEN_HEIGHT - PANEL_ROW) - PANEL_COLUMNS.start), os.SEEK_END)
+        return screen.read(4 * len(PANEL_COLUMNS))
+
+
+def unanswered_lookup(desktop, program, server):
+    """Starts the served build with the game data at a name that is never looked up, twice: once to press Skip, and once
+    to quit, each 2 s after the first query."""
+    if os.geteuid() != 0:
+        print("# hostile-unanswered-lookup needs root for its name server", flush=True)
+        return
+    names = SilentNameServer(desktop.home / "resolv.conf")
+    build = desktop.home / "unanswered.xml"
+    build.write_text(build_descriptor(server.address, SERVED_BUILD).replace(
+        f'<setting name="gameDataUrl">{server.address}<', '<setting name="gameDataUrl">http://unanswered.invalid/<'))
+    command = ["unshare", "--mount", "sh", "-c", 'mount --bind "$0" /etc/resolv.conf && exec "$1" --build "$2"',
+               names.resolv, program, build]
+    try:
+        for step in ("skip", "quit"):
+            server.prepare(Case())
+            names.queries = 0
+            process = desktop.start(*map(str, command))
+            wait_for("a name lookup", lambda: names.queries)
+            time.sleep(2)
+            before, began = panel(desktop), time.monotonic()
+            if step == "skip":
+                desktop.click(SKIP)
+                wait_for("the screen to change", lambda: panel(desktop) != before, pause=0.005)
+            else:
+                process.send_signal(signal.SIGTERM)
+                process.wait(AWAIT_PATIENCE_SECONDS)
+            print(f"hostile-unanswered-lookup-{step}-seconds", f"{time.monotonic() - began:.2f}", flush=True)
+            process.kill()
+            process.wait()
+    finally:
+        names.close()
+
+
 def status(process, kind):
     try:
         found = re.search(rf"{kind}:\s*(\d+) kB", Path(f"/proc/{process.pid}/status").read_text())
@@ -314,17 +447,19 @@ def measure(desktop, program, build, case, cap, server):
     request for a file until the line."""
     process = desktop.start(program, "--build", build)
     server.process = process
-    deadline = time.monotonic() + (AWAIT_PATIENCE_SECONDS if case.awaited else PATIENCE_SECONDS)
+    deadline = time.monotonic() + (AWAIT_PATIENCE_SECONDS if case.awaited or case.fourth else PATIENCE_SECONDS)
     settled, highest, killed, awaited = None, 0, False, None
     while process.poll() is None and time.monotonic() < deadline:
         highest = max(highest, status(process, "VmHWM") or 0)
         if highest > cap:
             killed = True
             break
-        if settled is None and re.search(case.awaited or case.ready, desktop.output()):
+        came = server.others[3].first_request if case.fourth else re.search(case.awaited or case.ready, desktop.output())
+        if settled is None and came:
             settled = time.monotonic() + case.settle_seconds
-            if case.awaited and server.first_file:
-                since, processor = server.first_file
+            first = server.first_request if case.from_first_request else server.first_file
+            if (case.awaited or case.fourth) and first:
+                since, processor = first
                 awaited = (time.monotonic() - since, processor_seconds(process) - processor)
         if settled and time.monotonic() > settled:
             break
@@ -362,7 +497,7 @@ def run(desktop, program, server, name, case, cap):
     print(f"hostile-{name}-peak-mib", (">" if killed else "") + f"{mib:.0f}", flush=True)
     print(f"hostile-{name}-rest-cpu-percent", f"{resting:.1f}", flush=True)
     print(f"hostile-{name}-start-cpu-seconds", f"{busy:.2f}", flush=True)
-    if case.awaited:
+    if case.awaited or case.fourth:
         seconds, processor = awaited or (AWAIT_PATIENCE_SECONDS, None)
         print(f"hostile-{name}-seconds", ("" if awaited else ">") + f"{seconds:.1f}", flush=True)
         print(f"hostile-{name}-cpu-seconds", f"{processor:.2f}" if awaited else "-", flush=True)
@@ -384,6 +519,8 @@ def main():
             for name, make in cases(package).items():
                 if not chosen or name in chosen:
                     run(desktop, program, server, name, make(), cap)
+            if not chosen or "unanswered-lookup" in chosen:
+                unanswered_lookup(desktop, program, server)
     finally:
         server.close()
 

@@ -14,12 +14,68 @@
 #include <QSslSocket>
 #include <QTimer>
 
+#include <dlfcn.h>
+#include <netdb.h>
+
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 
 namespace {
 
 using namespace testing;
 using namespace std::chrono_literals;
+
+/// The one name whose lookups are held, as a name server that never answers would hold them, until the test answers
+/// them or some time has passed: long enough for a client that waits for a lookup to fail its test, and short enough
+/// that the test then ends.
+constexpr std::string_view UNANSWERED = "unanswered.invalid";
+constexpr auto LOOKUP_PATIENCE = 20s;
+
+struct HeldLookups
+{
+    std::mutex mutex;
+    std::condition_variable answered;
+    int held = 0;
+    bool answering = false;
+
+    int count()
+    {
+        const std::lock_guard lock(mutex);
+        return held;
+    }
+    void answer()
+    {
+        const std::lock_guard lock(mutex);
+        answering = true;
+        answered.notify_all();
+    }
+};
+
+HeldLookups& heldLookups()
+{
+    static HeldLookups lookups;
+    return lookups;
+}
+
+} // namespace
+
+/// The system's lookup of names, which libcurl's resolver calls on a thread of its own, but for `UNANSWERED`.
+extern "C" int getaddrinfo(const char* node, const char* service, const addrinfo* hints, addrinfo** found)
+{
+    if (node && node == UNANSWERED) {
+        HeldLookups& lookups = heldLookups();
+        std::unique_lock lock(lookups.mutex);
+        ++lookups.held;
+        lookups.answered.wait_for(lock, LOOKUP_PATIENCE, [&lookups] { return lookups.answering; });
+        --lookups.held;
+        return EAI_AGAIN;
+    }
+    static const auto system = reinterpret_cast<decltype(&getaddrinfo)>(dlsym(RTLD_NEXT, "getaddrinfo"));
+    return system(node, service, hints, found);
+}
+
+namespace {
 
 /// An HTTPS server on 127.0.0.1 with a certificate of its own for that address, which nobody trusts unless told to.
 /// Every request gets the same reply, "secure" unless told otherwise.
@@ -221,15 +277,22 @@ struct CurlHttpClient : Test, test::RuntimeHarness
 {
     CurlHttpClient() { startRuntime(); }
 
-    rt::Reply exchange(const rt::HttpRequest& request, rt::ProgressHandler onProgress = {})
+    /// While others may be on their way.
+    rt::Reply answer(const rt::HttpRequest& request, rt::ProgressHandler onProgress = {})
     {
         std::optional<rt::Reply> reply;
         const auto sent = client->send(
             request, [&reply](const rt::Reply& given) { reply = given; }, std::move(onProgress));
         EXPECT_FALSE(reply);
         waitUntil([&reply] { return reply.has_value(); });
-        EXPECT_EQ(client->pendingRequests(), 0);
         return *reply;
+    }
+
+    rt::Reply exchange(const rt::HttpRequest& request, rt::ProgressHandler onProgress = {})
+    {
+        const rt::Reply reply = answer(request, std::move(onProgress));
+        EXPECT_EQ(client->pendingRequests(), 0);
+        return reply;
     }
 
     void redirect(std::string_view path, const std::string& location)
@@ -261,10 +324,16 @@ TEST_F(CurlHttpClient, SendsTheAddressHeadersAndBodyAsGiven)
 }
 
 /// The program reaches the client through its plug-in, which the first request to a web address loads; where it is
-/// missing, each request fails with the reason, and never inside the call.
-TEST_F(CurlHttpClient, ThePluginIsLoadedForTheFirstRequestAndMayBeMissing)
+/// missing, or its file is cut short, each request fails with the reason, and never inside the call.
+TEST_F(CurlHttpClient, ThePluginIsLoadedForTheFirstRequestAndMayBeMissingOrDamaged)
 {
     server.reply("hello", "plugged in");
+    const std::filesystem::path plugin = std::filesystem::path(MIREBLOOM_LIBRARIES) / "libmirebloom-http.so";
+    const std::filesystem::path cut = dataHome() / "cut" / plugin.filename();
+    std::filesystem::create_directories(cut.parent_path());
+    std::filesystem::copy_file(plugin, cut);
+    std::filesystem::resize_file(cut, std::filesystem::file_size(plugin) / 2);
+    desktop::PluginHttpClient damaged(cut.parent_path());
     desktop::PluginHttpClient plugged(MIREBLOOM_LIBRARIES);
     desktop::PluginHttpClient missing(dataHome());
     std::vector<std::string> heard;
@@ -273,12 +342,43 @@ TEST_F(CurlHttpClient, ThePluginIsLoadedForTheFirstRequestAndMayBeMissing)
     };
 
     const auto nowhere = missing.send({"hello"}, record);
+    const auto broken = damaged.send({server.url("hello")}, record);
     const auto answered = plugged.send({server.url("hello")}, record);
     const auto failed = missing.send({server.url("hello")}, record);
     EXPECT_THAT(heard, IsEmpty());
-    waitUntil([&heard] { return heard.size() == 3; });
+    waitUntil([&heard] { return heard.size() == 4; });
 
-    EXPECT_THAT(heard, UnorderedElementsAre("not a web address", "plugged in", StartsWith("HTTP cannot start")));
+    EXPECT_THAT(heard, UnorderedElementsAre("not a web address", "plugged in", StartsWith("HTTP cannot start"),
+                                            AllOf(StartsWith("HTTP cannot start"),
+                                                  EndsWith("is damaged: a segment lies past its end"))));
+}
+
+/// While a name is looked up on libcurl's thread, other requests go on; the request ends at its headers' deadline, and
+/// neither its end nor the client's waits for the lookup.
+TEST_F(CurlHttpClient, ALookupThatIsNeverAnsweredHoldsNothingUp)
+{
+    ASSERT_EQ(dlsym(RTLD_DEFAULT, "getaddrinfo"), reinterpret_cast<void*>(&getaddrinfo))
+        << "lookups would reach the system's name server";
+    HeldLookups& lookups = heldLookups();
+    const std::string unanswered = "http://" + std::string(UNANSWERED) + "/";
+    server.reply("near", "near");
+
+    std::optional<rt::Reply> reply;
+    const auto looking = client->send({unanswered}, [&reply](const rt::Reply& given) { reply = given; });
+    waitUntil([&] { return lookups.count() == 1; });
+    EXPECT_EQ(answer({server.url("near")}).body, "near");
+    advance(std::chrono::seconds(rt::budget::HEADER_SECONDS));
+    waitUntil([&] { return reply.has_value(); });
+    EXPECT_EQ(reply->error, "the reply's headers took more than 30 seconds");
+    EXPECT_EQ(lookups.count(), 1);
+
+    const auto again = client->send({unanswered}, never);
+    waitUntil([&] { return lookups.count() == 2; });
+    client.reset();
+    EXPECT_EQ(lookups.count(), 2);
+
+    lookups.answer();
+    waitUntil([&] { return lookups.count() == 0; });
 }
 
 TEST_F(CurlHttpClient, FollowsARedirectAndReportsProgress)
@@ -323,59 +423,61 @@ TEST_F(CurlHttpClient, AReplyPastItsKindsBudgetFailsAndNoneIsInflated)
     EXPECT_EQ(exchange({server.url("large")}).error, "the reply holds more than 4 MiB");
     EXPECT_TRUE(exchange({.url = server.url("large"), .largestReply = rt::budget::DOWNLOAD_BYTES}).body == large);
     EXPECT_EQ(exchange({.url = server.url("larger"), .largestReply = rt::budget::DOWNLOAD_BYTES}).error,
-              "the reply holds more than 6 MiB");
+              "the reply holds more than 5 MiB");
     // Held in memory, a reply that announces no length is bounded by the room all the same.
     const RawServer chunks(chunked(QByteArray(7 << 20, 'x')));
     EXPECT_EQ(exchange({.url = chunks.url(), .largestReply = rt::budget::DOWNLOAD_BYTES}).error,
-              "the reply holds more than 6 MiB");
+              "the reply holds more than 5 MiB");
     EXPECT_TRUE(exchange({server.url("bomb")}).body == bomb);
 }
 
 TEST_F(CurlHttpClient, RepliesHeldInMemoryThatDoNotFitTogetherWaitTheirTurn)
 {
+    // With a length, and without one, so that those take a buffer's worth first and grow to their budget as they come.
     const std::string body(3 << 20, 'x');
     server.reply("part", body);
+    const RawServer chunks(chunked(QByteArray::fromStdString(body), 1 << 16));
     std::vector<rt::Reply> replies;
     std::vector<rt::Subscription> sent;
-    for (int request = 0; request < 5; ++request)
-        sent.push_back(
-            client->send({server.url("part")}, [&replies](const rt::Reply& reply) { replies.push_back(reply); }));
+    for (int request = 0; request < 8; ++request)
+        sent.push_back(client->send({request % 2 ? server.url("part") : chunks.url()},
+                                    [&replies](const rt::Reply& reply) { replies.push_back(reply); }));
 
-    waitUntil([&] { return replies.size() == 5; });
+    waitUntil([&] { return replies.size() == 8; });
 
     for (const rt::Reply& reply : replies)
         EXPECT_TRUE(reply.ok() && reply.body == body) << reply.error;
 }
 
-TEST_F(CurlHttpClient, AChunkedReplyToMemoryHoldsRoomAtItsBudgetUntilItEnds)
+TEST_F(CurlHttpClient, ASmallReplyNeverWaitsForTheRoomThatLargerOnesWaitFor)
 {
-    std::optional<rt::Reply> first;
-    std::optional<rt::Reply> second;
-    std::optional<rt::Reply> third;
     const auto keep = [](std::optional<rt::Reply>& into) { return [&into](const rt::Reply& reply) { into = reply; }; };
-    std::int64_t received = 0;
-    Trickle slowly;
-    const auto firstly =
-        client->send({slowly.url()}, keep(first), [&received](std::int64_t bytes, auto) { received = bytes; });
-    waitUntil([&] { return slowly.asked(); });
-    slowly.send("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1\r\na\r\n");
-    waitUntil([&] { return received == 1; });
+    const auto begin = [this, keep](Trickle& trickle, const QByteArray& beginning, std::optional<rt::Reply>& into) {
+        auto sent = client->send({trickle.url()}, keep(into));
+        waitUntil([&] { return trickle.asked(); });
+        trickle.send(beginning);
+        return sent;
+    };
+    // One that announces 4 MiB of the 5 and trickles, and one more that waits for as much; beside them replies that
+    // announce no length and bring a byte, and each of which has taken a buffer's worth.
+    const QByteArray large = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(4 << 20) + "\r\n\r\na";
+    std::vector<Trickle> trickles(6);
+    std::vector<std::optional<rt::Reply>> replies(trickles.size());
+    std::vector<rt::Subscription> sent;
+    for (std::size_t at = 0; at < trickles.size(); ++at)
+        sent.push_back(begin(
+            trickles[at], at < 2 ? large : STATUS_LINE + "Transfer-Encoding: chunked\r\n\r\n1\r\na\r\n", replies[at]));
 
-    // Each takes 4 MiB of the 6, as much as it may hold, so the next waits; a download sent after it, which is longer
-    // and takes no room, ends first.
+    server.reply("list", std::string(1000, 'l'));
     const RawServer chunks(chunked("bc"));
-    const auto secondly = client->send({chunks.url()}, keep(second));
-    server.reply("witness", std::string(1 << 20, 'x'));
-    const auto witness = std::make_shared<rt::Download>(rt::Folder(dataHome()));
-    const auto thirdly = client->send({.url = server.url("witness"), .saveTo = witness}, keep(third));
-    waitUntil([&] { return third.has_value(); });
-    EXPECT_EQ(witness->size(), 1 << 20);
-    EXPECT_FALSE(second);
+    EXPECT_EQ(answer({server.url("list")}).body, std::string(1000, 'l'));
+    EXPECT_EQ(answer({chunks.url()}).body, "bc");
 
-    slowly.send("0\r\n\r\n");
-    waitUntil([&] { return first && second; });
-    EXPECT_EQ(first->body, "a");
-    EXPECT_EQ(second->body, "bc");
+    // Once the first large one ends, the one that waited for its room is let in.
+    trickles[0].send(QByteArray((4 << 20) - 1, 'a'));
+    trickles[1].send(QByteArray((4 << 20) - 1, 'b'));
+    waitUntil([&] { return replies[0] && replies[1]; });
+    EXPECT_TRUE(replies[1]->body == "a" + std::string((4 << 20) - 1, 'b'));
 }
 
 TEST_F(CurlHttpClient, ADownloadGoesToTheDiskAsItArrivesAndIsKeptOnlyByItsOwner)
@@ -400,16 +502,18 @@ TEST_F(CurlHttpClient, ADownloadGoesToTheDiskAsItArrivesAndIsKeptOnlyByItsOwner)
     EXPECT_TRUE(folder.read("kept/large", large.size()) == large);
 
     // In small chunks, which reach the disk in larger pieces; in many whose framing is over its budget, not at all.
+    // Chunks of 48 bytes take 6 of framing each, as much as the budget allows; of 24, twice as much.
     QByteArray alphabets;
-    for (int at = 0; at < 300'000; ++at)
+    for (int at = 0; at < 1'500'000; ++at)
         alphabets += static_cast<char>('a' + at % 26);
     const std::string md5 = QCryptographicHash::hash(alphabets, QCryptographicHash::Md5).toHex().toStdString();
-    const std::pair<qsizetype, std::string> sizes[] = {
-        {32, ""}, {1, "the reply's chunks take more than a byte of framing for every 8 bytes that they bring"}};
+    const std::string overFramed =
+        "the reply's chunks take more than a byte of framing for every 8 bytes that they bring";
+    const std::pair<qsizetype, std::string> sizes[] = {{48, ""}, {24, overFramed}, {1, overFramed}};
     for (const auto& [size, error] : sizes) {
         const RawServer chunks(chunked(alphabets, size));
         auto small = std::make_shared<rt::Download>(folder);
-        EXPECT_EQ(exchange({.url = chunks.url(), .largestReply = 300'000, .saveTo = small}).error, error) << size;
+        EXPECT_EQ(exchange({.url = chunks.url(), .largestReply = 1'500'000, .saveTo = small}).error, error) << size;
         if (error.empty()) {
             EXPECT_EQ(small->md5(), md5);
         }
@@ -446,47 +550,35 @@ TEST_F(CurlHttpClient, AReplyWhoseHeadersDoNotEndInTimeIsAbandoned)
     EXPECT_EQ(reply->error, "the reply's headers took more than 30 seconds");
 }
 
-TEST_F(CurlHttpClient, AReplyThatFallsSilentIsAbandonedButOneThatKeepsComingIsNot)
+TEST_F(CurlHttpClient, AReplyThatTricklesIsAbandonedButOneAtTheSlowestRateIsNot)
 {
     const rt::Folder folder(dataHome() / "downloads");
-    std::optional<rt::Reply> reply;
-    std::int64_t received = 0;
-    const auto download = [&](const Trickle& server) {
-        reply.reset();
-        received = 0;
-        const rt::HttpRequest request{
-            .url = server.url(), .largestReply = 10, .saveTo = std::make_shared<rt::Download>(folder)};
-        return client->send(
-            request, [&reply](const rt::Reply& given) { reply = given; },
+    const std::string tooSlow = "the reply took more than 30 seconds to bring 2,048 bytes";
+    // Each sends a piece at each step of the virtual clock, up to 20 KiB in all: the slowest network's share of one
+    // connection, a byte in 20 s, and a byte and then nothing.
+    const std::tuple<qsizetype, rt::Milliseconds, std::string> cases[] = {
+        {512, 1s, ""}, {1, 20s, tooSlow}, {1, 1h, tooSlow}};
+    for (const auto& [piece, step, error] : cases) {
+        constexpr qsizetype TOTAL = 20 << 10;
+        std::optional<rt::Reply> reply;
+        std::int64_t received = 0;
+        Trickle trickle;
+        // Its file is dropped with the request, as it ends.
+        const auto sent = client->send(
+            {.url = trickle.url(), .largestReply = TOTAL, .saveTo = std::make_shared<rt::Download>(folder)},
+            [&reply](const rt::Reply& given) { reply = given; },
             [&received](std::int64_t bytes, auto) { received = bytes; });
-    };
-    const auto silence = std::chrono::seconds(rt::budget::SILENCE_SECONDS);
-
-    // Slower, in all, than the headers may take, but never silent for long.
-    Trickle slow;
-    const auto slowly = download(slow);
-    waitUntil([&] { return slow.asked(); });
-    slow.send("HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\na");
-    for (const char* more : {"b", "c"}) {
-        waitUntil([&] { return received == more[0] - 'a'; });
-        advance(silence - 1ms);
-        slow.send(more);
+        waitUntil([&] { return trickle.asked(); });
+        trickle.send("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(TOTAL) + "\r\n\r\n");
+        for (qsizetype at = 0; !reply && at < TOTAL; at += piece) {
+            trickle.send(QByteArray(piece, 'x'));
+            waitUntil([&] { return reply || received == at + piece; });
+            advance(step);
+        }
+        waitUntil([&] { return reply.has_value(); });
+        EXPECT_EQ(reply->error, error) << piece;
+        EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << piece;
     }
-    waitUntil([&] { return reply.has_value(); });
-    EXPECT_EQ(reply->error, "");
-
-    Trickle stalled;
-    const auto stalling = download(stalled);
-    waitUntil([&] { return stalled.asked(); });
-    stalled.send("HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\na");
-    waitUntil([&] { return received == 1; });
-    advance(silence - 1ms);
-    waitUntil([&] { return client->pendingRequests() == 1; });
-    EXPECT_FALSE(reply);
-    advance(1ms);
-    waitUntil([&] { return reply.has_value(); });
-    EXPECT_EQ(reply->error, "the reply was silent for more than 30 seconds");
-    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
 TEST_F(CurlHttpClient, AReplyWhoseHeadersOrFramingPassTheirBudgetIsAbandonedAtOnceAndOthersGoOn)
@@ -544,6 +636,10 @@ TEST_F(CurlHttpClient, ReadsBodiesInChunksOrEndedByTheConnection)
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1;" + QByteArray(300'000, 'e') + "\r\na\r\n0\r\n\r\n",
          "the reply's chunks take more than a byte of framing for every 8 bytes that they bring"},
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\n", "the reply's transfer coding \"gzip\" is not supported"},
+        // Interim heads count with the head that follows them.
+        {QByteArray("HTTP/1.1 100 Continue\r\n" + FILLER_LINE + "\r\n").repeated(600) + STATUS_LINE +
+             "Content-Length: 2\r\n\r\nok",
+         "the reply's headers hold more than 65,536 bytes"},
         {"HTTP/1.1 200 OK\r\nContent-Length: 2, 3\r\n\r\nabc", "the reply's length is malformed"},
         {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nshort", ""},
         {"HTTP/1.1 200 OK\r\nContent-", "the connection closed before the reply's headers ended"},
@@ -572,44 +668,48 @@ TEST_F(CurlHttpClient, OpensAFewConnectionsToOneServerAtOnceAndTheOthersWait)
             client->send({server.url("slow")}, [&replies](const rt::Reply& reply) { replies.push_back(reply); }));
 
     // Another server is answered meanwhile, and in that time no more connect to the first.
-    const auto quickly = [&] {
-        std::optional<rt::Reply> reply;
-        const auto quick = client->send({other.url("quick")}, [&reply](const rt::Reply& given) { reply = given; });
-        waitUntil([&reply] { return reply.has_value(); });
-        return reply->body;
-    };
     waitUntil([&] { return server.requests("slow").size() == rt::budget::SERVER_CONNECTIONS; });
-    EXPECT_EQ(quickly(), "quick");
-    EXPECT_EQ(quickly(), "quick");
+    EXPECT_EQ(answer({other.url("quick")}).body, "quick");
+    EXPECT_EQ(answer({other.url("quick")}).body, "quick");
     EXPECT_EQ(server.requests("slow").size(), rt::budget::SERVER_CONNECTIONS);
 
+    // Those that wait have no clock running, and the server is not asked again until one of the first is answered.
+    advance(std::chrono::seconds(rt::budget::HEADER_SECONDS) - 1ms);
     server.release();
     waitUntil([&] { return replies.size() == rt::budget::SERVER_CONNECTIONS && server.requests("slow").size() == 8; });
+    advance(1ms);
     server.release();
     waitUntil([&] { return replies.size() == 8; });
     for (const rt::Reply& reply : replies)
         EXPECT_EQ(reply.body, "late");
 }
 
-TEST_F(CurlHttpClient, ARequestPastAllConnectionsWaitsWithoutItsClockAndGoesOnceOthersFail)
+TEST_F(CurlHttpClient, ServersThatNeverAnswerLeaveTurnsForOthersAndThoseThatWaitHaveNoClock)
 {
-    // Three servers that never answer, as many requests as there may be connections to them.
+    // Three servers that never answer, asked as often as there may be connections in all.
     std::vector<test::LoopbackServer> silent(3);
     std::vector<rt::Subscription> sent;
     int failed = 0;
     for (std::uint64_t request = 0; request < rt::budget::CONNECTIONS; ++request) {
         test::LoopbackServer& to = silent[request % silent.size()];
         to.respond("held", {.held = true});
+        to.reply("quick", "quick");
         sent.push_back(client->send({to.url("held")}, [&failed](const rt::Reply& reply) { failed += !reply.ok(); }));
     }
     waitUntil([&] { return std::ranges::all_of(silent, [](const auto& one) { return one.requests().size() >= 5; }); });
 
-    server.reply("later", "later");
+    // Other servers are answered at once; another request to a silent one, which has fewer than its own share, waits
+    // for a turn, and goes once their requests fail.
+    server.reply("other", "other");
+    test::LoopbackServer another;
+    another.reply("other", "another");
+    EXPECT_EQ(answer({server.url("other")}).body, "other");
+    EXPECT_EQ(answer({another.url("other")}).body, "another");
     std::optional<rt::Reply> later;
-    const auto asking = client->send({server.url("later")}, [&later](const rt::Reply& reply) { later = reply; });
+    const auto asking = client->send({silent[1].url("quick")}, [&later](const rt::Reply& reply) { later = reply; });
     advance(std::chrono::seconds(rt::budget::HEADER_SECONDS));
     waitUntil([&] { return later.has_value(); });
-    EXPECT_EQ(later->body, "later");
+    EXPECT_EQ(later->body, "quick");
     EXPECT_EQ(failed, rt::budget::CONNECTIONS);
 }
 

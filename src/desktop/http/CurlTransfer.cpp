@@ -16,6 +16,13 @@ using Seconds = std::chrono::seconds;
 constexpr std::uint64_t PIECE_BYTES = rt::budget::REPLY_BUFFER_BYTES / 2;
 static_assert(CURL_MAX_HTTP_HEADER <= rt::budget::HEADER_LINE_BYTES, "libcurl gathers longer header lines");
 
+/// What a reply held in memory that announces no length takes of the room at first: enough for most such replies, and
+/// little enough that one for each connection leaves room beside them for a whole reply of the largest kind.
+constexpr std::uint64_t FIRST_PART_BYTES = 32 << 10;
+static_assert(rt::budget::REPLY_BYTES + (rt::budget::CONNECTIONS + rt::budget::SPARE_CONNECTIONS) * FIRST_PART_BYTES <=
+                  rt::budget::HELD_REPLIES_BYTES,
+              "the held replies' room cannot let a reply without a length grow to its budget");
+
 const std::string FRAMING_EXCEEDED = "the reply's chunks take more than a byte of framing for every " +
                                      std::to_string(rt::budget::BODY_BYTES_A_FRAMING_BYTE) + " bytes that they bring";
 
@@ -63,7 +70,7 @@ CurlTransfer::CurlTransfer(const rt::HttpRequest& request, const CurlShared& sha
 
 CurlTransfer::~CurlTransfer()
 {
-    shared_.room.leave(this, held_.value_or(0));
+    shared_.room.leave(this, held_);
     release();
 }
 
@@ -92,6 +99,9 @@ void CurlTransfer::send()
     curl_easy_setopt(curl, CURLOPT_PRIVATE, this);
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    // A name lookup runs on a thread of libcurl's, which removing the transfer would otherwise wait for, as long as the
+    // name server takes: the thread is left to end by itself.
+    curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText_.data());
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, fields_.get());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -193,24 +203,22 @@ bool CurlTransfer::endOfHead()
 
 std::size_t CurlTransfer::body(std::string_view bytes)
 {
-    if (!request_.saveTo && !held_) {
-        // A reply to memory asks for its room first, at the length that it announces, or at its budget.
-        curl_off_t announced = -1;
-        curl_easy_getinfo(curl_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
-        const std::uint64_t wanted = announced >= 0 ? std::min<std::uint64_t>(announced, largest_) : largest_;
-        if (!shared_.room.take(this, wanted, [this, wanted] {
-                held_ = wanted;
+    if (received_ + bytes.size() > largest_)
+        return abort(rt::budget::exceeded("the reply", "holds", largest_, "bytes"));
+    if (!request_.saveTo && received_ + bytes.size() > held_) {
+        // A reply to memory asks for its room before it takes the bytes that need it.
+        const std::uint64_t more = roomFor(received_ + bytes.size()) - held_;
+        if (!shared_.room.take(this, more, [this, more] {
+                held_ += more;
                 resume();
             })) {
             paused_ = true;
             noteSoon();
             return CURL_WRITEFUNC_PAUSE;
         }
-        held_ = wanted;
+        held_ += more;
     }
     received_ += bytes.size();
-    if (received_ > largest_)
-        return abort(rt::budget::exceeded("the reply", "holds", largest_, "bytes"));
     if (!request_.saveTo) {
         kept_.append(bytes);
     } else {
@@ -224,6 +232,22 @@ std::size_t CurlTransfer::body(std::string_view bytes)
     }
     noteSoon();
     return bytes.size();
+}
+
+/// The part of the room that a reply held in memory needs for its first `bytes`: the length that it announces. One that
+/// announces none takes `FIRST_PART_BYTES`, and the rest of its budget only once it brings more, so that replies
+/// without a length, which are often small, need not wait for each other's whole budget. Those that wait to grow hold
+/// no more than that each, so that one of them can always grow once those that are reading have ended; a budget larger
+/// than the room leaves beside them is taken whole at once.
+std::uint64_t CurlTransfer::roomFor(std::uint64_t bytes) const
+{
+    curl_off_t announced = -1;
+    curl_easy_getinfo(curl_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    if (announced >= 0)
+        return std::min<std::uint64_t>(announced, largest_);
+    constexpr std::uint64_t CONNECTIONS = rt::budget::CONNECTIONS + rt::budget::SPARE_CONNECTIONS;
+    const bool growing = largest_ + CONNECTIONS * FIRST_PART_BYTES <= rt::budget::HELD_REPLIES_BYTES;
+    return growing && bytes <= FIRST_PART_BYTES ? FIRST_PART_BYTES : largest_;
 }
 
 bool CurlTransfer::overFramed() const
@@ -267,14 +291,11 @@ void CurlTransfer::note()
     }
     if (paused_) {
         clock_.cancel();
-        watchingSilence_ = false;
+        watchingSpeed_ = false;
         return;
     }
-    if (!ending_) {
-        heardAt_ = rt::clock().now();
-        if (!watchingSilence_)
-            watchSilence();
-    }
+    if (!ending_ && !watchingSpeed_)
+        watchSpeed();
     onProgress_.callGuarded(static_cast<std::int64_t>(received_), total_);
 }
 
@@ -286,19 +307,21 @@ void CurlTransfer::watchHeaders()
     });
 }
 
-/// The body's clock restarts with each byte, and stops while the reply waits for room: a reply that is slow but keeps
-/// coming is never cut off.
-void CurlTransfer::watchSilence()
+/// The body is watched in spans of `SILENCE_SECONDS`, from the end of its head or from the room letting it go on; each
+/// span must bring `SLOWEST_BYTES`, so that a reply that trickles ends in a bound, as a silent one does. The clock
+/// stops while the reply waits for room, which is no fault of its server's.
+void CurlTransfer::watchSpeed()
 {
-    watchingSilence_ = true;
-    const rt::Milliseconds due = heardAt_ + Seconds(rt::budget::SILENCE_SECONDS) - rt::clock().now();
-    clock_ = rt::scheduler().after(std::max(due, rt::Milliseconds(0)), [this] {
-        watchingSilence_ = false;
+    watchingSpeed_ = true;
+    spanFrom_ = received_;
+    clock_ = rt::scheduler().after(Seconds(rt::budget::SILENCE_SECONDS), [this] {
+        watchingSpeed_ = false;
         if (paused_)
             return;
-        if (rt::clock().now() - heardAt_ < Seconds(rt::budget::SILENCE_SECONDS))
-            return watchSilence();
-        failSoon(rt::budget::exceeded("the reply", "was silent for", rt::budget::SILENCE_SECONDS, "seconds"));
+        if (received_ - spanFrom_ >= rt::budget::SLOWEST_BYTES)
+            return watchSpeed();
+        failSoon(rt::budget::exceeded("the reply", "took", rt::budget::SILENCE_SECONDS,
+                                      "seconds to bring " + rt::budget::describe(rt::budget::SLOWEST_BYTES, "bytes")));
     });
 }
 

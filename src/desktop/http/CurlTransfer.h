@@ -57,6 +57,7 @@ private:
     std::size_t header(std::string_view line);
     bool endOfHead();
     std::size_t body(std::string_view bytes);
+    std::uint64_t roomFor(std::uint64_t bytes) const;
     /// Whether a chunked body has come with more framing than its budget.
     bool overFramed() const;
     /// Fails from inside libcurl: keeps the reason, and tells libcurl to end.
@@ -67,7 +68,7 @@ private:
     void noteSoon();
     void note();
     void watchHeaders();
-    void watchSilence();
+    void watchSpeed();
     void resume();
 
     void follow();
@@ -97,8 +98,8 @@ private:
     bool headersCame_ = false;
     bool chunked_ = false;
 
-    /// What it has of the room; nothing until it has asked and been let in.
-    std::optional<std::uint64_t> held_;
+    /// What it has of the room, which it asks for before the bytes that need it.
+    std::uint64_t held_ = 0;
     bool paused_ = false;
     std::uint64_t received_ = 0;
     /// Of a chunked body, as it came: its framing too.
@@ -115,8 +116,9 @@ private:
     bool ending_ = false;
     /// The headers' deadline, and then the body's: each is the server's, while a reply waits for room it has none.
     rt::Subscription clock_;
-    bool watchingSilence_ = false;
-    rt::Milliseconds heardAt_{0};
+    bool watchingSpeed_ = false;
+    /// What had been received when the body's present span began.
+    std::uint64_t spanFrom_ = 0;
 };
 
 } // namespace desktop

@@ -8,7 +8,7 @@ namespace desktop {
 
 bool HeldRoom::take(const void* owner, std::uint64_t bytes, std::function<void()> onTaken)
 {
-    if (waiting_.empty() && fits(bytes)) {
+    if (fits(bytes)) {
         used_ += bytes;
         return true;
     }
@@ -20,11 +20,15 @@ void HeldRoom::leave(const void* owner, std::uint64_t bytes)
 {
     std::erase_if(waiting_, [owner](const Waiting& waiting) { return waiting.owner == owner; });
     used_ -= bytes;
-    while (!waiting_.empty() && fits(waiting_.front().bytes)) {
-        const Waiting next = std::move(waiting_.front());
-        waiting_.pop_front();
-        used_ += next.bytes;
-        next.onTaken();
+    for (auto next = waiting_.begin(); next != waiting_.end();) {
+        if (!fits(next->bytes)) {
+            ++next;
+            continue;
+        }
+        const Waiting admitted = std::move(*next);
+        next = waiting_.erase(next);
+        used_ += admitted.bytes;
+        admitted.onTaken();
     }
 }
 
@@ -52,7 +56,7 @@ void ConnectionTurns::leave(const void* owner)
     if (--perServer_[held->second] == 0)
         perServer_.erase(held->second);
     holders_.erase(held);
-    for (auto next = waiting_.begin(); next != waiting_.end() && holders_.size() < rt::budget::CONNECTIONS;) {
+    for (auto next = waiting_.begin(); next != waiting_.end();) {
         if (!fits(next->server)) {
             ++next;
             continue;
@@ -68,8 +72,9 @@ void ConnectionTurns::leave(const void* owner)
 bool ConnectionTurns::fits(const std::string& server) const
 {
     const auto found = perServer_.find(server);
-    return holders_.size() < rt::budget::CONNECTIONS &&
-           (found == perServer_.end() || found->second < rt::budget::SERVER_CONNECTIONS);
+    if (found == perServer_.end())
+        return holders_.size() < rt::budget::CONNECTIONS + rt::budget::SPARE_CONNECTIONS;
+    return found->second < rt::budget::SERVER_CONNECTIONS && holders_.size() < rt::budget::CONNECTIONS;
 }
 
 void ConnectionTurns::open(const void* owner, const std::string& server)

@@ -8,13 +8,15 @@
 
 namespace desktop {
 
-/// Shares `budget::HELD_REPLIES_BYTES` among the replies that are held in memory. Each takes its part before its body
-/// is read, so that all that have their part can end, and those that wait are let in by the order of their asking.
+/// Shares `budget::HELD_REPLIES_BYTES` among the replies that are held in memory. Each takes its part before the bytes
+/// that need it are read, so that all that have their part can end. Those that wait are let in as soon as their part
+/// fits, by the order of their asking past those whose part does not, so that a small reply never waits for the room
+/// that a larger one waits for.
 class HeldRoom
 {
 public:
-    /// True when the bytes are taken now; otherwise `onTaken` is called once they are, unless `owner` leaves first.
-    /// It may be called inside another owner's `leave`.
+    /// True when the bytes, more for an owner that has some already, are taken now; otherwise `onTaken` is called once
+    /// they are, unless `owner` leaves first. It may be called inside another owner's `leave`.
     bool take(const void* owner, std::uint64_t bytes, std::function<void()> onTaken);
     /// Gives back what the owner had, or its place in the queue.
     void leave(const void* owner, std::uint64_t bytes);
@@ -34,8 +36,9 @@ private:
 };
 
 /// Lets a request go to its server while fewer than `budget::SERVER_CONNECTIONS` are on their way to it and fewer than
-/// `budget::CONNECTIONS` in all, so that many requests at once neither flood a server nor hold a buffer each. Those
-/// that wait are let in by the order of their asking, past those whose server is still busy.
+/// `budget::CONNECTIONS` in all, so that many requests at once neither flood a server nor hold a buffer each; one to a
+/// server that has none may also take one of `budget::SPARE_CONNECTIONS`, so that slow servers that hold all the others
+/// never keep it waiting. Those that wait are let in by the order of their asking, past those that cannot go yet.
 class ConnectionTurns
 {
 public:

@@ -31,9 +31,11 @@ inline constexpr std::uint64_t REPLY_BYTES = 4 * MiB;
 
 /// The network's part of the peak, some 11 MiB in all: the replies held in memory, and the buffers of those in flight.
 ///
-/// Replies held in memory at once, each counted from its headers on at its announced length, or at its budget when it
-/// announces none. Those that do not fit wait, unread, until others are done. Real screens hold under 2 MiB of them.
-inline constexpr std::uint64_t HELD_REPLIES_BYTES = 6 * MiB;
+/// Replies held in memory at once, each counted from its headers on at its announced length; one that announces none
+/// takes a little at first and its budget once it brings more. Those that do not fit wait, unread, until others are
+/// done. Real screens hold under 2 MiB of them: two and a half times, and a whole reply of the largest kind beside a
+/// little for every connection.
+inline constexpr std::uint64_t HELD_REPLIES_BYTES = 5 * MiB;
 /// What the network layer may buffer of one reply before it is taken: into memory, or onto the disk as it comes, where
 /// it goes in pieces of half of this rather than as the server chunks it.
 inline constexpr std::uint64_t REPLY_BUFFER_BYTES = 128 << 10;
@@ -41,16 +43,24 @@ inline constexpr std::uint64_t REPLY_BUFFER_BYTES = 128 << 10;
 /// their turn. So a content update that starts its 500 downloads at once has at most 2 MiB of buffers in flight.
 inline constexpr std::uint64_t SERVER_CONNECTIONS = 6;
 inline constexpr std::uint64_t CONNECTIONS = 16;
+/// Connections past `CONNECTIONS` that only a request to a server with none may take, so that slow servers that hold
+/// all the others never keep requests to the rest from going. Real content reaches three servers or four besides the
+/// one of its update; the held replies gave up a MiB for these.
+inline constexpr std::uint64_t SPARE_CONNECTIONS = 4;
 /// Redirects that one request follows. Real servers send one or two.
 inline constexpr std::uint64_t REDIRECTS = 10;
 /// From a request's sending, once its turn has come, to the end of its reply's headers, past which the reply is
 /// abandoned. Real servers take under a second, and slow mobile networks a few; the device-wide store still takes a
 /// reply that comes after its own 20 s have passed.
 inline constexpr std::uint64_t HEADER_SECONDS = 30;
-/// From one byte of a reply's body to the next, past which the reply is abandoned as one whose server has fallen
-/// silent. Real servers pause for under a second; a reply that is slow but keeps coming is never cut off, and one that
-/// waits for room in memory is not counted as silent.
+/// A reply's body is watched in spans of this long, from the end of its head; a span that brings fewer than
+/// `SLOWEST_BYTES` ends the reply, so that one whose server falls silent, or trickles, ends in a bound. Real servers
+/// pause for under a second. A span in which the reply waits for room in memory is not counted.
 inline constexpr std::uint64_t SILENCE_SECONDS = 30;
+/// What each span of a body must bring: 68 bytes a second. The slowest network served, 8 KiB a second over a poor
+/// mobile link, shared by all `CONNECTIONS` at once, gives each 512 bytes a second: seven times. A body that trickles a
+/// byte in 20 s so ends after 30 s, not after hours.
+inline constexpr std::uint64_t SLOWEST_BYTES = 2 << 10;
 /// A chunked body's framing, the line before each chunk and the break after it, which the network layer reads and
 /// throws away: at most a byte for every `BODY_BYTES_A_FRAMING_BYTE` of the body, besides a buffer's worth, past which
 /// the reply is abandoned. A chunk costs some work whatever its size, so that a body in chunks of a byte would cost
@@ -294,7 +304,7 @@ inline constexpr std::uint64_t EFFECT_BYTES = EFFECTS_SECONDS * 345 * 1024 + 5 *
 /// Replies held in memory, and what the network layer buffers of those it is answering: a head and the line of it
 /// that is being read, and a piece of the body.
 inline constexpr std::uint64_t NETWORK_BYTES =
-    HELD_REPLIES_BYTES + CONNECTIONS * (REPLY_BUFFER_BYTES + HEADER_BYTES + HEADER_LINE_BYTES);
+    HELD_REPLIES_BYTES + (CONNECTIONS + SPARE_CONNECTIONS) * (REPLY_BUFFER_BYTES + HEADER_BYTES + HEADER_LINE_BYTES);
 /// The piece of music that plays, which is held whole.
 inline constexpr std::uint64_t MUSIC_BYTES = UNPACKED_FILE_BYTES;
 /// A repaint past `COMPOSITED_PIXELS_A_PAINT`, composited with fewer pixels than the default window has.
