@@ -32,6 +32,7 @@ public:
     static void reportFallBack(const std::string& copy, const std::string& reason);
 
 private:
+    void unwatch();
     void tooDear(const std::string& address, const std::string& cost);
 
     WhenTooDear whenTooDear_;

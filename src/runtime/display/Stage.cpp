@@ -141,8 +141,9 @@ void Stage::noteMoved(std::size_t nodes)
         built_ += nodes * PIXELS_A_DRAW;
 }
 
-void Stage::step(const std::function<void()>& change)
+void Stage::step(const Node& node, const std::function<void()>& change)
 {
+    const Charging charging(node.tallyAround());
     const std::uint64_t before = built_;
     const bool outermost = !std::exchange(stepping_, true);
     {
@@ -269,9 +270,9 @@ Bitmap Stage::snapshot()
     Bitmap bitmap = Bitmap::ofWindow(windowSize_, {pixelRatio_, pixelRatio_});
     const Rect area = bitmap.surface().area();
     // A picture of the window is no repaint of it, and says nothing of what the next frame will cost.
-    const std::pair counted{composited_, built_};
+    const std::tuple counted{composited_, built_, depth_};
     bitmap.paint({0, 0, windowSize_.width, windowSize_.height}, [&](Canvas& canvas) { render(canvas, area); });
-    std::tie(composited_, built_) = counted;
+    std::tie(composited_, built_, depth_) = counted;
     pictureCache().trim();
     return bitmap;
 }
