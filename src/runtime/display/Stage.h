@@ -84,6 +84,8 @@ public:
     /// swing, and counts what it builds in the work of the frame: each node that joins or leaves the stage, and the
     /// dear pixels made for what it changes, as pictures decoded and shadows cast. Its time goes to the node's tally.
     void step(const Node& node, const std::function<void()>& change);
+    /// Counts dear work done for what a step built, such as a text laid out, in the work of the frame that shows it.
+    void noteMade(std::uint64_t work) { built_ += work; }
     /// Dear pixels made for what this stage shows, to be found again when the same content comes round.
     KeptPixels& keptPixels() { return kept_; }
 

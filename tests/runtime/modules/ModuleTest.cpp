@@ -5,6 +5,7 @@
 #include "runtime/modules/Loader.h"
 #include "runtime/net/Fetch.h"
 #include "runtime/storage/Folder.h"
+#include "runtime/time/Scheduler.h"
 #include "support/Hostile.h"
 #include "support/LoopbackServer.h"
 #include "support/ModuleFiles.h"
@@ -459,6 +460,63 @@ TEST_F(Module, AClipThatLoopsOverDearFramesTurnsLessOftenAndMakesWhatEachFrameSh
     EXPECT_LE(work, rt::budget::COMPOSITED_PIXELS_A_SECOND * 4);
     EXPECT_GE(turns, 4) << "it still plays";
     EXPECT_LE(turns, 30) << "but slower";
+}
+
+TEST_F(Module, WhatMakesDearPixelsAtEachStepStepsLessOftenByWhatMakingThemCosts)
+{
+    struct Case
+    {
+        const char* what;
+        std::string scene;
+        ModuleFiles pictures;
+    };
+    // Two pictures of 2048 x 1200, each decoded again whenever its frame comes round, and 16 shadows cast again from
+    // children that sway: making what a step shows costs a second of the budget or more, far more than showing it.
+    std::string shadows;
+    for (int count = 0; count < 16; ++count)
+        shadows += R"(<shadow blur="60" distance="8"/>)";
+    const Case cases[] = {
+        {"a clip of two distinct pictures",
+         R"(<symbol name="main"><clip name="moving" symbol="flip"/></symbol><symbol name="flip" play="true">
+            <frame><picture src="a.jpg" width="1024" height="600"/></frame>
+            <frame><picture src="b.jpg" width="1024" height="600"/></frame></symbol>)",
+         {{"a.jpg", plainJpeg({2048, 1200}, {0x336699})}, {"b.jpg", plainJpeg({2048, 1200}, {0x993366})}}},
+        {"a shadowed group over swaying children",
+         R"(<symbol name="main"><group>)" + shadows + R"(
+            <rect name="moving" width="400" height="300" fill="#336699"><sway property="x" by="20" frames="30"/></rect>
+            <rect y="300" width="400" height="300" fill="#993366"><sway property="y" by="20" frames="30"/></rect>
+            </group></symbol>)",
+         {}},
+    };
+    for (const Case& dear : cases) {
+        SCOPED_TRACE(dear.what);
+        ModuleFiles files = sceneModule(dear.scene);
+        files.insert(dear.pictures.begin(), dear.pictures.end());
+        ASSERT_EQ(loadBytes(packModule(files)), "complete");
+        const rt::Node& moving = shown("moving");
+        const auto* clip = dynamic_cast<const rt::Clip*>(&moving);
+        // The clip's frame, or where the child has swayed to.
+        const auto place = [&] { return clip ? clip->currentFrame() : moving.x(); };
+
+        // Gives the work that repaints counted over so many seconds, and how often it stepped.
+        const auto run = [&](int seconds) {
+            std::uint64_t work = 0;
+            int steps = 0;
+            for (int frame = 0; frame < seconds * static_cast<int>(rt::scheduler().frameRate()); ++frame) {
+                const double before = place();
+                work += paintFrame();
+                steps += place() != before;
+            }
+            return std::pair{work, steps};
+        };
+        startPainting();
+        // The first steps find out what a step costs.
+        run(10);
+        const auto [work, steps] = run(20);
+        EXPECT_LE(work, rt::budget::COMPOSITED_PIXELS_A_SECOND * 20 * 2) << "within the budget";
+        EXPECT_GE(steps, 2) << "it still plays";
+        EXPECT_LE(steps, 15) << "but seldom";
+    }
 }
 
 TEST_F(Module, APictureLoadsOnlyAsAPicture)
