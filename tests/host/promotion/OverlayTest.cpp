@@ -38,6 +38,19 @@ struct Overlays : test::OverlayFixture
 
     static constexpr std::uint32_t GAME_COLOUR = 0x204060;
 
+    /// Starts with the overlay "test" downloaded, visible on those locations, showing "downloaded" where its packaged
+    /// copy shows "packaged".
+    void startWithDownload(const std::string& visibleOn)
+    {
+        addOverlay("test", "<config visibleOn='" + visibleOn + "' defaultMenu='packaged'/>" + menu("packaged"));
+        start();
+        host::FileStorage::storeFile("test.qfm",
+                                     assetModule({{"test.xml", "<promotion><config visibleOn='" + visibleOn +
+                                                                   "' defaultMenu='downloaded'/>" + menu("downloaded") +
+                                                                   "</promotion>"}}));
+        start({{"ovr", "test"}});
+    }
+
     /// Spends processor time as the work of the overlay "test", wherever that work would be.
     void spendAsTheOverlay(rt::Milliseconds time)
     {
@@ -382,12 +395,7 @@ TEST_F(Overlays, ADownloadThatCannotBeShownGivesWayToThePackagedCopy)
 
 TEST_F(Overlays, ADownloadThatKeepsTheProgramBusyWhileNobodyTouchesItGivesWayToThePackagedCopy)
 {
-    addOverlay("test", "<config visibleOn='here' defaultMenu='packaged'/>" + menu("packaged"));
-    start();
-    host::FileStorage::storeFile(
-        "test.qfm", assetModule({{"test.xml", "<promotion><config visibleOn='here' defaultMenu='downloaded'/>" +
-                                                  menu("downloaded") + "</promotion>"}}));
-    start({{"ovr", "test"}});
+    startWithDownload("here");
     report("here");
     // Each second the main thread is busy for this long, and with a touch every so often.
     const auto busy = [&](rt::Milliseconds share, std::optional<rt::Milliseconds> touchEvery) {
@@ -413,12 +421,7 @@ TEST_F(Overlays, ADownloadThatKeepsTheProgramBusyWhileNobodyTouchesItGivesWayToT
 
 TEST_F(Overlays, ADownloadIsJudgedByAllThatItsShowingsHaveTaken)
 {
-    addOverlay("test", "<config visibleOn='here,there' defaultMenu='packaged'/>" + menu("packaged"));
-    start();
-    host::FileStorage::storeFile(
-        "test.qfm", assetModule({{"test.xml", "<promotion><config visibleOn='here,there' defaultMenu='downloaded'/>" +
-                                                  menu("downloaded") + "</promotion>"}}));
-    start({{"ovr", "test"}});
+    startWithDownload("here,there");
     // Each showing costs the overlay more than half of what its first showing may.
     for (const char* location : {"here", "there"}) {
         report(location);
