@@ -214,9 +214,10 @@ inline constexpr std::uint64_t SURFACE_PIXELS = 8 << 20;
 /// Pixels on a side of a surface or a window. The longest real one is that of a window of 5120 x 2880.
 inline constexpr int MAX_SURFACE_SIDE = 8192;
 /// Of those pixels, the dear ones that a step made, which no node draws at the moment but are kept for when a clip
-/// comes round to the frame that made them, or a sway to the same place: shadows cast and texts drawn, the latest first. The game's screens
-/// play no clips and keep none; a clip that loops over two frames of a window-sized shape with two shadows each keeps
-/// 12 MiB of them in the default window. They are a part of `PIXEL_BYTES`, within the third that the game leaves.
+/// comes round to the frame that made them, or a sway to the same place: shadows cast and texts drawn, the latest
+/// first. The game's screens play no clips and keep none; a clip that loops over two frames of a window-sized shape
+/// with two shadows each keeps 12 MiB of them in the default window. They are a part of `PIXEL_BYTES`, within the third
+/// that the game leaves.
 inline constexpr std::uint64_t KEPT_IDLE_BYTES = 16 * MiB;
 
 /// An effect, which is decoded whole, unlike music: a second of it takes 345 KiB. The longest real one lasts 3 s: about

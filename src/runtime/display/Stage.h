@@ -132,6 +132,8 @@ private:
     bool stepping_ = false;
     /// What steps have built since the last repaint, in pixels at what a draw costs.
     std::uint64_t built_ = 0;
+    /// The window has taken damage that it has not repainted yet.
+    bool repaintDue_ = false;
     KeptPixels kept_;
     StageInput input_{*this};
     std::unique_ptr<Window> window_;

@@ -44,10 +44,10 @@ struct Overlays : test::OverlayFixture
     {
         addOverlay("test", "<config visibleOn='" + visibleOn + "' defaultMenu='packaged'/>" + menu("packaged"));
         start();
-        host::FileStorage::storeFile("test.qfm",
-                                     assetModule({{"test.xml", "<promotion><config visibleOn='" + visibleOn +
-                                                                   "' defaultMenu='downloaded'/>" + menu("downloaded") +
-                                                                   "</promotion>"}}));
+        host::FileStorage::storeFile(
+            "test.qfm",
+            assetModule({{"test.xml", "<promotion><config visibleOn='" + visibleOn + "' defaultMenu='downloaded'/>" +
+                                          menu("downloaded") + "</promotion>"}}));
         start({{"ovr", "test"}});
     }
 

@@ -72,6 +72,8 @@ protected:
         const std::vector<rt::Rect> damage = rt::stage().takeDamage();
         const std::uint64_t counted = painted ? rt::stage().lastRepaintPixels() : 0;
         painted = !damage.empty();
+        // The window takes what has changed once more as it begins to paint.
+        rt::stage().takeDamage();
         for (const rt::Rect& area : damage)
             window->paint(area, [&](rt::Canvas& canvas) { rt::stage().render(canvas, area); });
         return counted;
@@ -498,14 +500,15 @@ TEST_F(Module, WhatMakesDearPixelsAtEachStepStepsLessOftenByWhatMakingThemCosts)
         // The clip's frame, or where the child has swayed to.
         const auto place = [&] { return clip ? clip->currentFrame() : moving.x(); };
 
-        // Gives the work that repaints counted over so many seconds, and how often it stepped.
+        // Gives the work that repaints counted over so many seconds, and the frames in which it stepped.
         const auto run = [&](int seconds) {
             std::uint64_t work = 0;
-            int steps = 0;
+            std::vector<int> steps;
             for (int frame = 0; frame < seconds * static_cast<int>(rt::scheduler().frameRate()); ++frame) {
                 const double before = place();
                 work += paintFrame();
-                steps += place() != before;
+                if (place() != before)
+                    steps.push_back(frame);
             }
             return std::pair{work, steps};
         };
@@ -514,8 +517,10 @@ TEST_F(Module, WhatMakesDearPixelsAtEachStepStepsLessOftenByWhatMakingThemCosts)
         run(10);
         const auto [work, steps] = run(20);
         EXPECT_LE(work, rt::budget::COMPOSITED_PIXELS_A_SECOND * 20 * 2) << "within the budget";
-        EXPECT_GE(steps, 2) << "it still plays";
-        EXPECT_LE(steps, 15) << "but seldom";
+        EXPECT_GE(steps.size(), 2U) << "it still plays";
+        EXPECT_LE(steps.size(), 15U) << "but seldom";
+        for (std::size_t step = 1; step < steps.size(); ++step)
+            EXPECT_GE(steps[step] - steps[step - 1], 16) << "and never twice in a row";
     }
 }
 
