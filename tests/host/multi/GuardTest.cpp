@@ -121,9 +121,9 @@ TEST_F(Guard, OfTwoPiecesShownAtOnceOnlyTheDearOneIsGivenUp)
             advance(ContentGuard::PERIOD * 3);
         }
         if (dear.busy) {
-            const rt::Node& picker = shown(PLAY);
+            // Found afresh each time, since the picker given up is replaced by the packaged one.
             for (rt::Milliseconds time{0}; time < ContentGuard::BUSY_WINDOW + ContentGuard::PERIOD * 3; time += 1s) {
-                spendAs(picker, 900ms);
+                spendAs(shown(PLAY), 900ms);
                 advance(1s);
             }
         }
