@@ -23,8 +23,9 @@ namespace host {
 /// so that a slow machine never gives it up.
 ///
 /// Processor time, not time on the clock, is what the main thread spends, and a loaded machine does not inflate it.
-/// Each piece is charged only its own: the tally of its watch counts its reading, the steps of what it shows and the
-/// painting of it, wherever they fall among other work. So a piece shown beside a dear one is never given up for it.
+/// Each piece is charged only its own: the tally of its watch counts its reading, what its code runs, the steps of what
+/// it shows and the painting of it, wherever they fall among other work. So a piece shown beside a dear one is never
+/// given up for it.
 class ContentGuard : public rt::Singleton<ContentGuard>
 {
 public:

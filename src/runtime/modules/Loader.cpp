@@ -112,6 +112,7 @@ void Loader::openModule(Archive archive, std::string_view address, LoadOptions o
     const auto domain = std::make_shared<Domain>(std::move(archive), options.joinHostDomain,
                                                  [this](const std::exception& error) { reportUncaught(error); });
     domain_ = domain;
+    domain->chargeCodeTo(tallyAround());
     modules().add(domain);
     content_ = domain->start();
     addChild(content_);

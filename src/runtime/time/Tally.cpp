@@ -12,10 +12,12 @@ Milliseconds counted{0};
 
 } // namespace
 
-Charging::Charging(const std::shared_ptr<Tally>& tally) : tally_(tally)
+Charging::Charging(const std::shared_ptr<Tally>& tally)
 {
-    if (!tally_)
+    // The same tally as the innermost counts on without reading the clock.
+    if (!tally || (innermost && innermost->tally_ == tally))
         return;
+    tally_ = tally;
     settle();
     outer_ = std::exchange(innermost, this);
 }

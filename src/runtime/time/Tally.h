@@ -20,7 +20,8 @@ private:
 };
 
 /// While it lives, the main thread's processor time goes to its tally rather than to that of a charging around it,
-/// which counts again once this one ends. Without a tally it changes nothing. Only the main thread charges.
+/// which counts again once this one ends. Without a tally, or with the one that counts already, it changes nothing.
+/// Only the main thread charges.
 class Charging
 {
 public:

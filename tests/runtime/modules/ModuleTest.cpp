@@ -101,6 +101,18 @@ TEST_F(Module, CodeAndArtAreClickedAndDrawnSharpInADoubledWindow)
     EXPECT_THAT(row, ElementsAre(0xFFFFFF, 0, 0xFFFFFF, 0, 0xFFFFFF));
 }
 
+TEST_F(Module, WhatItsCodeTakesIsChargedToWhatLoadedIt)
+{
+    const auto tally = std::make_shared<rt::Tally>();
+    loader->setTally(tally);
+    ASSERT_EQ(load("probe.qfm"), "complete");
+    // The module's timer calls this every second.
+    probe().onTick = [this] { spendProcessor(100ms); };
+    spendProcessor(1s);
+    advance(3s);
+    EXPECT_EQ(tally->total(), 300ms) << "its timer's calls, and none of the program's own work";
+}
+
 TEST_F(Module, EveryLoadHasFreshStaticsAndLeavesNothingBehind)
 {
     load("probe.qfm");
