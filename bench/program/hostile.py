@@ -82,6 +82,8 @@ class Case:
     # What the program prints once it shows its first screen, after which it is given some seconds more.
     ready: str = r"loading:ads/|Using the packaged"
     settle_seconds: float = 3
+    # How long the rest is measured: long enough to take in several steps of what a dear screen changes.
+    rest_seconds: float = REST_SECONDS
 
 
 def build_descriptor(server, texts):
@@ -122,7 +124,8 @@ def cases(package):
     # Each is made only when it is measured: some take a while.
     all_cases = {"none": Case}
     for name, replaced in made.picker_inputs(picker).items():
-        all_cases[name] = lambda replaced=replaced: Case(storage={made.PICKER: made.module_with(picker, replaced)})
+        all_cases[name] = lambda replaced=replaced, rest=made.REST_SECONDS.get(name, REST_SECONDS): Case(
+            storage={made.PICKER: made.module_with(picker, replaced)}, rest_seconds=rest)
     all_cases |= {
         "desktop-alone": lambda: Case(build="desktop", ready="stat=8", settle_seconds=8),
         "player-alone": lambda: Case(build="player", ready="Game state is:main_menu"),
@@ -465,8 +468,8 @@ def measure(desktop, program, build, case, cap, server):
             break
         time.sleep(0.005)
     before = processor_seconds(process)
-    time.sleep(0 if killed else REST_SECONDS)
-    resting = 100 * (processor_seconds(process) - before) / REST_SECONDS
+    time.sleep(0 if killed else case.rest_seconds)
+    resting = 100 * (processor_seconds(process) - before) / case.rest_seconds
     highest = max(highest, status(process, "VmHWM") or 0)
     process.kill()
     process.wait()

@@ -178,6 +178,29 @@ def looping_clip():
     return f"<scene><symbol name='loop' play='true'>{frames}</symbol></scene>".encode()
 
 
+def noise_jpeg(width, height, seed):
+    command = ["convert", "-size", f"{width}x{height}", "-seed", str(seed), "xc:", "+noise", "Random", "-quality", "90",
+               "jpg:-"]
+    return subprocess.run(command, check=True, stdout=subprocess.PIPE).stdout
+
+
+def flipping_pictures():
+    """A clip that plays for ever between two frames, each another JPEG of 2048 x 1200 shown over the window, so that
+    each frame decodes and scales the picture that the last one let go."""
+    frames = "".join(f"<frame><picture src='{name}.jpg' width='1024' height='600'/></frame>" for name in "ab")
+    return {"flip.scene.xml": f"<scene><symbol name='flip' play='true'>{frames}</symbol></scene>".encode(),
+            **{f"{name}.jpg": noise_jpeg(2048, 1200, seed) for seed, name in enumerate("ab")}}
+
+
+def shadowed_swaying_group():
+    """A group of as many shadows as an object may have, each of the largest blur, over three window-sized children
+    that sway, so that each of their steps changes what the shadows are cast from."""
+    shadows = "<shadow blur='255' distance='8'/>" * 16
+    children = "".join(f"<rect width='1024' height='600' fill='#40336699'><sway property='{axis}' by='6'/></rect>"
+                       for axis in ("x", "y", "alpha"))
+    return f"<group>{shadows}{children}</group>"
+
+
 def picture_at_many_sizes(count):
     """One JPEG of noise, 1024 x 600, shown `count` times, each at another width."""
     command = ["convert", "-size", "1024x600", "xc:", "+noise", "Random", "-quality", "90", "jpg:-"]
@@ -192,6 +215,10 @@ def slow_pictures(count):
     once = repeated_scans_jpeg(2048, 1)
     jpeg = repeated_scans_jpeg(2048, 65 - once.count(b"\xff\xda"))
     return {f"hostile/{n}.jpg": jpeg for n in range(count)}
+
+
+# Inputs whose steps come seconds apart, whose rest is measured for longer.
+REST_SECONDS = {"clip-of-two-distinct-pictures": 20, "shadowed-group-over-swaying-children": 40}
 
 
 def picker_inputs(picker):
@@ -234,6 +261,8 @@ def picker_inputs(picker):
             picker, "<text size='1000' outline='#000000' outlineWidth='100' text='a" + "\u0301" * 39_999 + "'/>"),
         "clip-looping-over-shadowed-frames": shown_in_picker(picker, "<clip symbol='loop'/>",
                                                              {"loop.scene.xml": looping_clip()}),
+        "clip-of-two-distinct-pictures": shown_in_picker(picker, "<clip symbol='flip'/>", flipping_pictures()),
+        "shadowed-group-over-swaying-children": shown_in_picker(picker, shadowed_swaying_group()),
     }
 
 

@@ -7,13 +7,17 @@
 namespace test {
 
 /// The window of a slow machine: after every frame it repaints what has changed, as the real window does on its way to
-/// sleep, and charges the main thread `perMillionPixels` of processor time for each million pixels that the repaint
-/// fills. So content that is dear to paint costs the main thread in proportion, on the virtual clock.
+/// sleep, and each shape, surface or text that it draws charges the main thread `perMillionPixels` of processor time
+/// for each million pixels that it fills, while it draws. So content that is dear to paint costs the main thread in
+/// proportion, on the virtual clock, in the middle of the work that paints it.
 class SlowPainting
 {
 public:
     /// Starts with the next frame of the runtime that is running, and ends with it.
     SlowPainting(RuntimeHarness& harness, rt::Milliseconds perMillionPixels);
+
+    /// Spends the time that filling so many pixels takes.
+    void fill(double pixels);
 
 private:
     void repaint();

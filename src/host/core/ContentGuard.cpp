@@ -35,6 +35,19 @@ bool ContentGuard::shows(const rt::Node& node)
     return true;
 }
 
+void ContentGuard::refuseFromNowOn(const std::string& address, std::string line)
+{
+    wrapper().ensure<ContentGuard>().refused_[address] = std::move(line);
+}
+
+std::optional<std::string> ContentGuard::refused(std::string_view address)
+{
+    if (const ContentGuard* guard = getInstance())
+        if (const auto found = guard->refused_.find(address); found != guard->refused_.end())
+            return found->second;
+    return std::nullopt;
+}
+
 void ContentGuard::add(Watch& watch)
 {
     watches_.push_back(&watch);
@@ -67,10 +80,8 @@ bool ContentGuard::judgeFirstShowings()
         if (watch->judged_)
             continue;
         if (!watch->shownSince_) {
-            if (watch->shows_()) {
+            if (watch->shows_())
                 watch->shownSince_ = now;
-                watch->shownAs_ = ++shownSoFar_;
-            }
             continue;
         }
         if (now - *watch->shownSince_ < PERIOD)
@@ -88,6 +99,8 @@ bool ContentGuard::judgeFirstShowings()
     return false;
 }
 
+/// Each piece that shows is judged by its own share of the window, which ends whenever what shows changes, or somebody
+/// touches the program.
 void ContentGuard::judgeBusyness()
 {
     std::vector<const Watch*> shown;
@@ -104,34 +117,36 @@ void ContentGuard::judgeBusyness()
     const rt::Milliseconds length = now - windowStart_;
     if (length < BUSY_WINDOW)
         return;
-    const double share =
-        static_cast<double>((Watch::processor() - windowProcessor_).count()) / static_cast<double>(length.count());
-    const auto cost = [&](const std::string& names) {
-        return names + " kept the main thread " + percent(share) + " busy for " + seconds(length) +
+    const auto share = [&](const Watch* watch) {
+        return static_cast<double>((watch->taken() - watch->takenBeforeWindow_).count()) /
+               static_cast<double>(length.count());
+    };
+    const auto cost = [&](const Watch* watch) {
+        return watch->name + " kept the main thread " + percent(share(watch)) + " busy for " + seconds(length) +
                " while nobody touched the program";
     };
-    if (share <= BUSY_SHARE) {
-        std::string names;
+    const Watch* dearest = *std::ranges::max_element(shown, {}, share);
+    if (share(dearest) <= BUSY_SHARE) {
         for (const Watch* watch : shown)
-            names += (names.empty() ? "" : " and ") + watch->name;
-        rt::trace(cost(names));
+            rt::trace(cost(watch));
         beginWindow(std::move(shown));
         return;
     }
-    const Watch& newest = **std::ranges::max_element(shown, {}, &Watch::shownAs_);
+    const std::string line = cost(dearest) + ", past " + percent(BUSY_SHARE);
     beginWindow({});
-    newest.giveUp_(cost(newest.name) + ", past " + percent(BUSY_SHARE));
+    dearest->giveUp_(line);
 }
 
 void ContentGuard::beginWindow(std::vector<const Watch*> shown)
 {
     windowStart_ = rt::clock().now();
-    windowProcessor_ = Watch::processor();
+    for (Watch* watch : watches_)
+        watch->takenBeforeWindow_ = watch->taken();
     windowShows_ = std::move(shown);
 }
 
 ContentGuard::Watch::Watch(std::string name, std::function<bool()> shows, rt::Callback<void(const std::string&)> giveUp)
-    : name(std::move(name)), shows_(std::move(shows)), giveUp_(std::move(giveUp)), counting_(processor())
+    : name(std::move(name)), shows_(std::move(shows)), giveUp_(std::move(giveUp))
 {
     wrapper().ensure<ContentGuard>().add(*this);
 }
@@ -140,28 +155,6 @@ ContentGuard::Watch::~Watch()
 {
     if (ContentGuard* guard = getInstance())
         guard->remove(*this);
-}
-
-void ContentGuard::Watch::countSteps()
-{
-    counted_ = taken();
-    counting_.reset();
-}
-
-void ContentGuard::Watch::showing()
-{
-    if (!counting_)
-        counting_ = processor() - counted_;
-}
-
-rt::Milliseconds ContentGuard::Watch::processor()
-{
-    return rt::clock().processorTime();
-}
-
-rt::Milliseconds ContentGuard::Watch::taken() const
-{
-    return counting_ ? processor() - *counting_ : counted_;
 }
 
 } // namespace host

@@ -2,17 +2,15 @@
 
 #include "runtime/base/Budgets.h"
 #include "runtime/base/Singleton.h"
+#include "runtime/display/Node.h"
 #include "runtime/events/Callback.h"
 #include "runtime/time/Timer.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace rt {
-class Node;
-}
 
 namespace host {
 
@@ -25,9 +23,9 @@ namespace host {
 /// so that a slow machine never gives it up.
 ///
 /// Processor time, not time on the clock, is what the main thread spends, and a loaded machine does not inflate it.
-/// It is charged to what shows. While several pieces show at once, a busy main thread is charged to the one that came
-/// last, since each change of what shows begins the count again: the others have shown calmly without it, or have not
-/// shown long enough to tell.
+/// Each piece is charged only its own: the tally of its watch counts its reading, what its code runs, the steps of what
+/// it shows and the painting of it, wherever they fall among other work. So a piece shown beside a dear one is never
+/// given up for it.
 class ContentGuard : public rt::Singleton<ContentGuard>
 {
 public:
@@ -43,6 +41,11 @@ public:
 
     /// Whether the node is on a stage, and it and all that hold it are visible.
     static bool shows(const rt::Node& node);
+    /// For content that has nothing to set aside, as a module from a web address: it is refused with `line` whenever it
+    /// is asked for again while the program runs.
+    static void refuseFromNowOn(const std::string& address, std::string line);
+    /// The line that refuses it, if it was given up.
+    static std::optional<std::string> refused(std::string_view address);
 
 private:
     void add(Watch& watch);
@@ -55,10 +58,9 @@ private:
 
     std::vector<Watch*> watches_;
     rt::Timer looking_;
-    std::uint64_t shownSoFar_ = 0;
     rt::Milliseconds windowStart_{0};
-    rt::Milliseconds windowProcessor_{0};
     std::vector<const Watch*> windowShows_;
+    std::map<std::string, std::string, std::less<>> refused_;
 };
 
 /// One piece of outside content that the guard watches, from the start of its reading until this ends.
@@ -72,42 +74,34 @@ public:
     Watch& operator=(const Watch&) = delete;
     ~Watch();
 
-    /// For content that is read in steps among other work, which would otherwise be charged to it: from now on only the
-    /// steps count, and from `showing` on, all of the main thread's time until it has been judged.
-    void countSteps();
+    /// Runs a step of reading or building the content, and charges it the step's time.
     template <class Step>
     void step(Step&& step)
     {
-        const rt::Milliseconds before = processor();
+        const rt::Charging charging(tally_);
         step();
-        charge(processor() - before);
     }
-    /// Counts a step that was measured elsewhere.
-    void charge(rt::Milliseconds time)
-    {
-        if (!counting_)
-            counted_ += time;
-    }
-    /// The content is being put on the screen.
-    void showing();
+    /// Charges a step that was measured elsewhere.
+    void charge(rt::Milliseconds time) { tally_->add(time); }
+    /// The content is being put on the screen as `shown`: from now on what its steps and its painting take counts too,
+    /// beside all that was counted so far.
+    void showing(rt::Node& shown) { shown.setTally(tally_); }
 
     const std::string name;
 
 private:
     friend class ContentGuard;
 
-    static rt::Milliseconds processor();
-    rt::Milliseconds taken() const;
+    rt::Milliseconds taken() const { return tally_->total(); }
 
     std::function<bool()> shows_;
     rt::Callback<void(const std::string&)> giveUp_;
-    /// While all of the main thread's time counts: the processor time from which it counts.
-    std::optional<rt::Milliseconds> counting_;
-    rt::Milliseconds counted_{0};
-    /// When the guard first saw it shown, and in which order among the others.
+    std::shared_ptr<rt::Tally> tally_ = std::make_shared<rt::Tally>();
+    /// When the guard first saw it shown.
     std::optional<rt::Milliseconds> shownSince_;
-    std::uint64_t shownAs_ = 0;
     bool judged_ = false;
+    /// What it had taken when the present window of busyness began.
+    rt::Milliseconds takenBeforeWindow_{0};
 };
 
 } // namespace host

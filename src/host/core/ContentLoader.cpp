@@ -3,6 +3,7 @@
 #include "host/core/FileStorage.h"
 #include "host/core/WrapperSlots.h"
 #include "runtime/base/Console.h"
+#include "runtime/net/Url.h"
 
 namespace host {
 
@@ -19,17 +20,33 @@ void ContentLoader::loadContent(std::string_view address, rt::LoadOptions option
 {
     packagedCopy_ = FileStorage::packagedCopyOf(address);
     options_ = options;
-    watch_.reset();
-    if (whenTooDear_ != WhenTooDear::Unwatched && FileStorage::isStored(address))
-        watch_.emplace(
-            std::string(address), [this] { return content() && ContentGuard::shows(*this); },
-            [this, address = std::string(address)](const std::string& cost) { tooDear(address, cost); });
+    unwatch();
+    const bool fromOutside = FileStorage::isStored(address) || rt::isWebAddress(address);
+    if (whenTooDear_ == WhenTooDear::Unwatched || !fromOutside) {
+        load(address, options);
+        return;
+    }
+    if (const std::optional<std::string> cost = ContentGuard::refused(address)) {
+        refuse(address, *cost);
+        return;
+    }
+    watch_.emplace(
+        std::string(address), [this] { return content() && ContentGuard::shows(*this); },
+        [this, address = std::string(address)](const std::string& cost) { tooDear(address, cost); });
+    // All that reading it takes, and what its owner makes of it, counts from here.
+    watch_->showing(*this);
     load(address, options);
+}
+
+void ContentLoader::unwatch()
+{
+    watch_.reset();
+    setTally(nullptr);
 }
 
 bool ContentLoader::fallBack(const std::string& reason)
 {
-    watch_.reset();
+    unwatch();
     const std::optional<std::string> copy = std::exchange(packagedCopy_, std::nullopt);
     if (!copy)
         return false;
@@ -45,14 +62,22 @@ void ContentLoader::reportFallBack(const std::string& copy, const std::string& r
     rt::reportError(line);
 }
 
+/// A module from a web address has no file to set aside, and no packaged copy: it shows on, as one whose owner uses it
+/// must, but is refused when it is asked for again while the program runs.
 void ContentLoader::tooDear(const std::string& address, const std::string& cost)
 {
-    const std::string reason = cost + "; " + FileStorage::setAside(address);
-    // One that is hidden now may have been put aside for something else, which a new load would disturb.
-    if (whenTooDear_ == WhenTooDear::PackagedNow && ContentGuard::shows(*this) && fallBack(reason))
-        return;
-    watch_.reset();
-    const std::string line = reason + (packagedCopy_ ? ", and the packaged copy shows from the next start" : "");
+    std::string line;
+    if (FileStorage::isStored(address)) {
+        const std::string reason = cost + "; " + FileStorage::setAside(address);
+        // One that is hidden now may have been put aside for something else, which a new load would disturb.
+        if (whenTooDear_ == WhenTooDear::PackagedNow && ContentGuard::shows(*this) && fallBack(reason))
+            return;
+        line = reason + (packagedCopy_ ? ", and the packaged copy shows from the next start" : "");
+    } else {
+        line = cost + "; it is not loaded again while the program runs";
+        ContentGuard::refuseFromNowOn(address, line);
+    }
+    unwatch();
     textDebug(line);
     rt::reportError(line);
 }

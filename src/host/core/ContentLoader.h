@@ -5,12 +5,14 @@
 
 namespace host {
 
-/// Loads modules that a download may have replaced. When the download is refused or damaged it says so and loads the
-/// packaged copy, so that no update can lock the player out. Its listeners hear only how the last attempt ended.
+/// Loads modules that a download may have replaced, or from a web address. When the download is refused or damaged it
+/// says so and loads the packaged copy, so that no update can lock the player out. Its listeners hear only how the last
+/// attempt ended.
 class ContentLoader : public rt::Loader
 {
 public:
-    /// What becomes of a download that costs the main thread more than `ContentGuard` allows while it shows.
+    /// What becomes of a download that costs the main thread more than `ContentGuard` allows while it shows. A module
+    /// from a web address shows on in either case, and is refused from then on.
     enum class WhenTooDear {
         /// Nothing: the owner shows what it makes of the module, and watches that.
         Unwatched,
@@ -32,6 +34,7 @@ public:
     static void reportFallBack(const std::string& copy, const std::string& reason);
 
 private:
+    void unwatch();
     void tooDear(const std::string& address, const std::string& cost);
 
     WhenTooDear whenTooDear_;

@@ -109,9 +109,11 @@ inline constexpr std::uint64_t MENU_ITEMS = 200;
 /// small texts that sway at once keep a core 4 % busy. The level chooser has 172, one for each level's glint, on all
 /// its pages together: one and a half times.
 inline constexpr std::uint64_t SWAYS = 256;
-/// Real pixels a second that repainting what sways may fill with shapes and cached pixels before it steps less often:
-/// some 33 windows of 1024 x 600, about 1 % of a core. The game's sways are small glints and fireflies; a module that
-/// sways a window-sized object over a dozen shadowed ones fills some 15 million a frame, and steps in every 32nd.
+/// Real pixels a second that repainting what sways and what clips that play change may fill with shapes and cached
+/// pixels, with the work of making what they show counted as the pixels composited in the same time, before they step
+/// less often: some 33 windows of 1024 x 600, about 1 % of a core. The game's sways are small glints and fireflies; a
+/// module that sways a window-sized object over a dozen shadowed ones fills some 15 million a frame, and steps in every
+/// 32nd; a clip whose frames decode a picture of 2048 x 1200 each turns, at 30 frames a second, in every 128th.
 inline constexpr std::uint64_t COMPOSITED_PIXELS_A_SECOND = 20'000'000;
 /// Real pixels that one repaint may fill, some tenth of a second. The game's deepest screen fills 3.4 times its window:
 /// 47 million in a window of 5120 x 2880, under half of this. Layers past it, as thousands of window-sized pictures
@@ -227,10 +229,11 @@ inline constexpr std::uint64_t WINDOW_PIXELS = 2304 * 1296;
 inline constexpr std::uint64_t SURFACE_PIXELS = 8 << 20;
 /// Pixels on a side of a surface or a window. The longest real one is that of a window of 5120 x 2880.
 inline constexpr int MAX_SURFACE_SIDE = 8192;
-/// Of those pixels, the dear ones that a clip's turn made, which no node draws at the moment but are kept for when the
-/// clip comes round to the frame that made them: shadows cast and texts drawn, the latest first. The game's screens
-/// play no clips and keep none; a clip that loops over two frames of a window-sized shape with two shadows each keeps
-/// 12 MiB of them in the default window. They are a part of `PIXEL_BYTES`, within the third that the game leaves.
+/// Of those pixels, the dear ones that a step made, which no node draws at the moment but are kept for when a clip
+/// comes round to the frame that made them, or a sway to the same place: shadows cast and texts drawn, the latest
+/// first. The game's screens play no clips and keep none; a clip that loops over two frames of a window-sized shape
+/// with two shadows each keeps 12 MiB of them in the default window. They are a part of `PIXEL_BYTES`, within the third
+/// that the game leaves.
 inline constexpr std::uint64_t KEPT_IDLE_BYTES = 16 * MiB;
 
 /// An effect, which is decoded whole, unlike music: a second of it takes 345 KiB. The longest real one lasts 3 s: about

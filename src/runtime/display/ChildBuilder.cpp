@@ -110,10 +110,12 @@ void swayWhileOnStage(Node& node, const Sway& sway)
         node.setInMotion(true);
     step(stride);
     // Strides are powers of two, so sways that step less often because the stage's repaint is dear still step together.
+    // It steps only while on a stage, which counts what each swing makes cast again.
     const auto onItsFrames = [&node, step, stride] {
-        const std::uint64_t every = stride * (node.stage() ? node.stage()->frameStride() : 1);
+        Stage& on = *node.stage();
+        const std::uint64_t every = stride * on.frameStride();
         if (scheduler().frameNumber() % every == 0)
-            step(every);
+            on.step(node, [&] { step(every); });
     };
     node.addEventListener(Node::ADDED_TO_STAGE,
                           [state, onItsFrames] { state->frames = scheduler().onFrame(onItsFrames); })

@@ -100,7 +100,7 @@ void Clip::playOn()
     // Strides are powers of two, so clips that turn less often still turn together, and with what sways.
     Stage& on = *stage();
     if (scheduler().frameNumber() % on.frameStride() == 0)
-        on.step([this] { enterFrame(frame_ % frameCount() + 1); });
+        on.step(*this, [this] { enterFrame(frame_ % frameCount() + 1); });
 }
 
 } // namespace rt

@@ -174,6 +174,7 @@ void Node::paint(const PaintContext& parentContext)
 {
     if (!visible_ || alpha_ <= 0)
         return;
+    const Charging charging(tally_);
     PaintContext context = parentContext;
     context.state.transform = transform().then(context.state.transform);
     context.state.opacity *= std::min(alpha_, 1.0);
@@ -189,6 +190,15 @@ void Node::paintWithEffects(PaintContext context)
         shadows_->paint(*this, context);
     else
         paintContent(context);
+}
+
+const std::shared_ptr<Tally>& Node::tallyAround() const
+{
+    static const std::shared_ptr<Tally> none;
+    for (const Node* node = this; node; node = node->parent_)
+        if (node->tally_)
+            return node->tally_;
+    return none;
 }
 
 Rect Node::affectedBounds() const

@@ -5,6 +5,7 @@
 #include "runtime/display/Tween.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/media/Bitmap.h"
+#include "runtime/time/Tally.h"
 
 namespace rt {
 
@@ -86,6 +87,12 @@ public:
     /// Says that its scale is being animated, so that no pixels are made for the size of each moment.
     void setInMotion(bool inMotion);
 
+    /// Charges what painting it with everything in it takes, and the steps of what it holds, to `tally`, as the cost of
+    /// one piece of content among others.
+    void setTally(std::shared_ptr<Tally> tally) { tally_ = std::move(tally); }
+    /// The tally of the nearest node that holds it, or itself, and has one; null if none has.
+    const std::shared_ptr<Tally>& tallyAround() const;
+
     /// Draws it with everything in it. `transform` and `opacity` take the place of its own.
     void drawInto(Bitmap& bitmap, const Matrix& transform = {}, double opacity = 1);
 
@@ -152,6 +159,7 @@ private:
     std::optional<Rect> clipRect_;
     std::unique_ptr<ShadowCaster> shadows_;
     std::shared_ptr<Tweener> tweener_;
+    std::shared_ptr<Tally> tally_;
 };
 
 } // namespace rt

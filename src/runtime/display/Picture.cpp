@@ -54,8 +54,13 @@ void Picture::paintContent(const PaintContext& context)
     const Point scale = exact ? stretch : Point{detail, detail};
     const PixelSize pixels = toPixelSize(area.width * scale.x, area.height * scale.y);
 
-    if (!shownPixels_ || shownPixels_->size() != pixels)
+    if (!shownPixels_ || shownPixels_->size() != pixels) {
+        const std::uint64_t before = pictureCache().work();
         shownPixels_ = pictureCache().get(image_, {crop_, pixels, slice_, {slice_ * scale.x, slice_ * scale.y}});
+        // A clip's frame that is built afresh may decode its pictures again at each turn.
+        if (builtByStep() && context.composition)
+            context.composition->made += pictureCache().work() - before;
+    }
     context.drawSurface(*shownPixels_, shownPixels_->area(), box_);
 }
 

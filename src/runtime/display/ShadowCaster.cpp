@@ -18,9 +18,11 @@ constexpr int MAX_PASSES = 3;
 /// A pixel that the object covers whole.
 constexpr std::uint32_t COVERED = 255;
 /// What drawing the object into pixels of its own and digesting them costs, for each pixel, in pixels composited; and
-/// what each pass of the blur and the shading cost besides.
-constexpr std::uint64_t SILHOUETTE_WORK = 2;
-constexpr std::uint64_t PASS_WORK = 4;
+/// what each pass of the blur and the shading cost besides. Sixteen shadows of the largest blur, cast again from a
+/// window-sized object, measured 9.5 ns of processor a pixel of each shadow with one pass and 16 ns with three: some
+/// 19 and 32 pixels composited.
+constexpr std::uint64_t SILHOUETTE_WORK = 6;
+constexpr std::uint64_t PASS_WORK = 6;
 
 double within(double value, double lowest, double highest)
 {

@@ -141,8 +141,9 @@ void Stage::noteMoved(std::size_t nodes)
         built_ += nodes * PIXELS_A_DRAW;
 }
 
-void Stage::step(const std::function<void()>& change)
+void Stage::step(const Node& node, const std::function<void()>& change)
 {
+    const Charging charging(node.tallyAround());
     const std::uint64_t before = built_;
     const bool outermost = !std::exchange(stepping_, true);
     {
@@ -172,9 +173,11 @@ std::vector<Rect> Stage::takeDamage()
     // The window may take the damage twice before it paints; only a repaint in between ends the count.
     if (composited_ > 0)
         noteWork(std::exchange(composited_, 0), paintedFrame_);
-    // Steps count with the repaint that shows what they built, or alone when they built nothing that shows.
-    if (damage_.empty() && built_ > 0)
+    // Steps count with the repaint that shows what they built, or alone when they built nothing that shows: not when
+    // the window takes the damage again on its way to that repaint.
+    if (damage_.empty() && !repaintDue_ && built_ > 0)
         noteWork(std::exchange(built_, 0), scheduler().frameNumber());
+    repaintDue_ = repaintDue_ || !damage_.empty();
     return std::exchange(damage_, {});
 }
 
@@ -209,6 +212,7 @@ void Stage::render(Canvas& canvas, const Rect& area)
             composited_ += static_cast<std::uint64_t>(depth_ * areaPixels) + composition.draws * PIXELS_A_DRAW +
                            composition.made + std::exchange(built_, 0);
             paintedFrame_ = scheduler().frameNumber();
+            repaintDue_ = false;
             return;
         }
     }
@@ -269,9 +273,9 @@ Bitmap Stage::snapshot()
     Bitmap bitmap = Bitmap::ofWindow(windowSize_, {pixelRatio_, pixelRatio_});
     const Rect area = bitmap.surface().area();
     // A picture of the window is no repaint of it, and says nothing of what the next frame will cost.
-    const std::pair counted{composited_, built_};
+    const std::tuple counted{composited_, built_, depth_, repaintDue_};
     bitmap.paint({0, 0, windowSize_.width, windowSize_.height}, [&](Canvas& canvas) { render(canvas, area); });
-    std::tie(composited_, built_) = counted;
+    std::tie(composited_, built_, depth_, repaintDue_) = counted;
     pictureCache().trim();
     return bitmap;
 }

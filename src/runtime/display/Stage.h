@@ -80,10 +80,12 @@ public:
     /// each frame's work stays within the budget of composited pixels a second, and otherwise the least power of two
     /// that keeps it there, so that what a screen changes costs a bounded share of a core however dear it is.
     std::uint64_t frameStride() const;
-    /// Runs a step of what changes from frame to frame, such as a clip's turn to its next frame, and counts what it
-    /// builds in the work of the frame: each node that joins or leaves the stage, and the dear pixels made for those
-    /// that join, as shadows cast.
-    void step(const std::function<void()>& change);
+    /// Runs a step of what changes from frame to frame in `node`, such as a clip's turn to its next frame or a sway's
+    /// swing, and counts what it builds in the work of the frame: each node that joins or leaves the stage, and the
+    /// dear pixels made for what it changes, as pictures decoded and shadows cast. Its time goes to the node's tally.
+    void step(const Node& node, const std::function<void()>& change);
+    /// Counts dear work done for what a step built, such as a text laid out, in the work of the frame that shows it.
+    void noteMade(std::uint64_t work) { built_ += work; }
     /// Dear pixels made for what this stage shows, to be found again when the same content comes round.
     KeptPixels& keptPixels() { return kept_; }
 
@@ -130,6 +132,8 @@ private:
     bool stepping_ = false;
     /// What steps have built since the last repaint, in pixels at what a draw costs.
     std::uint64_t built_ = 0;
+    /// The window has taken damage that it has not repainted yet.
+    bool repaintDue_ = false;
     KeptPixels kept_;
     StageInput input_{*this};
     std::unique_ptr<Window> window_;

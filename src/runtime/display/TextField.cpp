@@ -17,6 +17,9 @@ namespace {
 constexpr double OVERHANG = 2;
 /// What drawing the text into its pixels costs, for each of them, in pixels composited.
 constexpr std::uint64_t DRAWING_WORK = 4;
+/// What laying out a character costs, in pixels composited: 0.12 µs measured on plain words, and four times that for
+/// scripts whose letters join.
+constexpr std::uint64_t LAYING_OUT_WORK = 1024;
 
 /// "the text "Its first words..."", for lines about a text.
 std::string quoted(std::string_view text)
@@ -198,8 +201,12 @@ Node::Hit TextField::hitContent(Point point)
 
 const TextLayout& TextField::layout() const
 {
-    if (!layout_)
+    if (!layout_) {
         layout_ = graphics().layOut(runs_, box_ ? box_->width : 0, wrap_ && box_);
+        // A clip's frame that is built afresh lays its texts out again at each turn.
+        if (builtByStep() && stage())
+            stage()->noteMade(LAYING_OUT_WORK * characters());
+    }
     return *layout_;
 }
 

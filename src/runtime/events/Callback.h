@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/time/Tally.h"
+
 #include <concepts>
 #include <exception>
 #include <functional>
@@ -25,11 +27,14 @@ public:
     void revoke() { revoked_ = true; }
     /// Destroys what the callbacks captured. No call of the module's code may be on the stack.
     void release();
+    /// What the callbacks take from now on is charged to `tally`, as the cost of the content that the module is.
+    void chargeTo(std::shared_ptr<Tally> tally) { tally_ = std::move(tally); }
 
 private:
     friend class CallbackSlot;
 
     std::function<void(const std::exception&)> onUncaughtError_;
+    std::shared_ptr<Tally> tally_;
     std::unordered_set<CallbackSlot*> slots_;
     bool revoked_ = false;
 };
@@ -52,6 +57,8 @@ public:
     /// Null once the owner has revoked it.
     Body* body() const { return owner_ && owner_->revoked_ ? nullptr : body_.get(); }
     void reportUncaught(const std::exception& error) const;
+    /// What a call of it is charged to; null for the program's own.
+    std::shared_ptr<Tally> tally() const { return owner_ ? owner_->tally_ : nullptr; }
 
 private:
     friend class CodeOwner;
@@ -87,7 +94,10 @@ public:
     {
         const std::shared_ptr<CallbackSlot> held = slot_;
         auto* body = held ? static_cast<Invoker*>(held->body()) : nullptr;
-        return body ? body->invoke(std::forward<Args>(args)...) : Result();
+        if (!body)
+            return Result();
+        const Charging charging(held->tally());
+        return body->invoke(std::forward<Args>(args)...);
     }
 
     /// For callers with nobody to throw to: a failure is reported as an uncaught error of the callback's module.

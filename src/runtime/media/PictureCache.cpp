@@ -16,6 +16,16 @@ constexpr std::size_t LARGEST_IDLE_PICTURE = 512 << 10;
 constexpr std::size_t IDLE_BUDGET = 2 << 20;
 /// Enough for a sheet whose parts are being cut out in turn with those of another.
 constexpr std::size_t LARGE_IDLE_BUDGET_WHILE_PAINTING = 3 << 19;
+/// What decoding a pixel of a picture's file costs, and filtering a pixel from one size to another, read or written, in
+/// pixels composited in the same time. The dearest pictures to decode for their pixels are JPEGs of noise: one of
+/// 2048 x 1200 measured 40 ms, 16 ns a pixel, where compositing takes 0.5 ns; filtering it to half its size, 0.66 ms.
+constexpr std::uint64_t DECODING_WORK = 32;
+constexpr std::uint64_t FILTERING_WORK = 1;
+
+std::uint64_t pixelsIn(double width, double height)
+{
+    return static_cast<std::uint64_t>(std::ceil(width) * std::ceil(height));
+}
 
 Rect wholeOf(const Image& image)
 {
@@ -138,7 +148,7 @@ std::unique_ptr<Surface> PictureCache::render(const std::shared_ptr<const Image>
         if (const auto source = heldAtScaleOf(image, rendition)) {
             const Matrix intoSource =
                 Matrix::scaling(source->size().width / whole.width, source->size().height / whole.height);
-            return source->resampled(intoSource.map(rendition.crop), rendition.pixels);
+            return filtered(*source, intoSource.map(rendition.crop), rendition.pixels);
         }
     }
 
@@ -147,7 +157,9 @@ std::unique_ptr<Surface> PictureCache::render(const std::shared_ptr<const Image>
     const double density = image->info().density;
     const Rect from = Matrix::scaling(density, density).map(rendition.crop);
     if (rendition.slice == 0)
-        return source->resampled(from, rendition.pixels);
+        return filtered(*source, from, rendition.pixels);
+    work_ += FILTERING_WORK *
+             (pixelsIn(from.width, from.height) + pixelsIn(rendition.pixels.width, rendition.pixels.height));
     return renderSliced(*source, from, rendition.slice * density, rendition.pixels, rendition.slicePixels);
 }
 
@@ -155,7 +167,7 @@ std::unique_ptr<Surface> PictureCache::renderWhole(const std::shared_ptr<const I
                                                    bool& fromFile)
 {
     if (const auto source = decodedWithAtLeast(image, pixels))
-        return source->resampled(source->area(), pixels);
+        return filtered(*source, source->area(), pixels);
     const PixelSize own = image->info().pixels;
     const bool shownAtAnotherSize =
         std::ranges::any_of(entries_, [&](const Entry& entry) { return holdsAllOf(entry, image); });
@@ -163,14 +175,26 @@ std::unique_ptr<Surface> PictureCache::renderWhole(const std::shared_ptr<const I
     dropIdle(std::numeric_limits<std::size_t>::max(), LARGE_IDLE_BUDGET_WHILE_PAINTING);
     if (!shownAtAnotherSize || (pixels.width >= own.width && pixels.height >= own.height)) {
         fromFile = true;
-        return image->decode(pixels);
+        return decoded(*image, pixels);
     }
     // A picture shown at a second size may be shown at many, so it is decoded once more, at its own size, and kept,
     // and each of its sizes is filtered from that.
-    std::shared_ptr<const Surface> source = image->decode(own);
+    std::shared_ptr<const Surface> source = decoded(*image, own);
     pixels::Hold hold(source->bytes());
     entries_.push_front({image, {wholeOf(*image), own}, source, std::move(hold), true});
-    return source->resampled(source->area(), pixels);
+    return filtered(*source, source->area(), pixels);
+}
+
+std::unique_ptr<Surface> PictureCache::decoded(const Image& image, PixelSize pixels)
+{
+    work_ += DECODING_WORK * pixelsIn(image.info().pixels.width, image.info().pixels.height);
+    return image.decode(pixels);
+}
+
+std::unique_ptr<Surface> PictureCache::filtered(const Surface& source, const Rect& from, PixelSize pixels)
+{
+    work_ += FILTERING_WORK * (pixelsIn(from.width, from.height) + pixelsIn(pixels.width, pixels.height));
+    return source.resampled(from, pixels);
 }
 
 std::shared_ptr<const Surface> PictureCache::decodedWithAtLeast(const std::shared_ptr<const Image>& image,

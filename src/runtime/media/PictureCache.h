@@ -44,6 +44,8 @@ public:
 
     /// The memory of all that is decoded, its share of the budget of all pixels.
     std::size_t bytes() const;
+    /// What decoding and filtering pictures on this thread has taken so far, in pixels composited at the same cost.
+    std::uint64_t work() const { return work_; }
 
 private:
     struct Entry
@@ -74,6 +76,9 @@ private:
     /// A whole picture at a size. Filtering pixels that are held already takes a tenth of the time of decoding the file
     /// again, so a picture shown at a thousand sizes is decoded twice, not a thousand times.
     std::unique_ptr<Surface> renderWhole(const std::shared_ptr<const Image>& image, PixelSize pixels, bool& fromFile);
+    /// Decodes or filters pixels, and counts the work.
+    std::unique_ptr<Surface> decoded(const Image& image, PixelSize pixels);
+    std::unique_ptr<Surface> filtered(const Surface& source, const Rect& from, PixelSize pixels);
     /// Of the whole copies of the picture decoded from its file, the smallest with at least so many pixels.
     std::shared_ptr<const Surface> decodedWithAtLeast(const std::shared_ptr<const Image>& image,
                                                       PixelSize pixels) const;
@@ -84,6 +89,7 @@ private:
     /// The latest first.
     std::list<Entry> entries_;
     bool grown_ = false;
+    std::uint64_t work_ = 0;
 };
 
 PictureCache& pictureCache();

@@ -33,6 +33,8 @@ public:
     ~Domain() override;
 
     const Manifest& manifest() const;
+    /// What its code takes from now on, in any of its callbacks, is charged to `tally`.
+    void chargeCodeTo(std::shared_ptr<Tally> tally) { callbacks_.chargeTo(std::move(tally)); }
 
     /// A new clip of a symbol, of the symbol's class. Throws when there is no such symbol or the class is no `T`.
     template <class T = Clip>

@@ -49,10 +49,7 @@ void Loader::download(std::string_view address, LoadOptions options)
     try {
         body = std::make_shared<Download>(appStorage());
     } catch (const std::runtime_error& error) {
-        pending_ = scheduler().after(Milliseconds(0),
-                                     [this, address = std::string(address), reason = std::string(error.what())] {
-                                         finish(address, [&] { throw std::runtime_error(reason); });
-                                     });
+        refuse(address, error.what());
         return;
     }
     pending_ = http().send({.url = std::string(address), .largestReply = budget::DOWNLOAD_BYTES, .saveTo = body},
@@ -63,6 +60,14 @@ void Loader::download(std::string_view address, LoadOptions options)
                                    openModule(Archive(body->file().openAndForget()), address, options);
                                });
                            });
+}
+
+void Loader::refuse(std::string_view address, std::string reason)
+{
+    unload();
+    pending_ = scheduler().after(Milliseconds(0), [this, address = std::string(address), reason = std::move(reason)] {
+        finish(address, [&] { throw std::runtime_error(reason); });
+    });
 }
 
 void Loader::loadPicture(std::string_view address)
@@ -85,6 +90,8 @@ void Loader::unload()
 void Loader::finish(const std::string& address, const std::function<void()>& build)
 {
     const std::shared_ptr<Node> held = weak_from_this().lock();
+    // Reading the module, and what its owner makes of it, are the cost of this content.
+    const Charging charging(tallyAround());
     LoaderEvent outcome(LoaderEvent::COMPLETE);
     try {
         build();
@@ -105,6 +112,7 @@ void Loader::openModule(Archive archive, std::string_view address, LoadOptions o
     const auto domain = std::make_shared<Domain>(std::move(archive), options.joinHostDomain,
                                                  [this](const std::exception& error) { reportUncaught(error); });
     domain_ = domain;
+    domain->chargeCodeTo(tallyAround());
     modules().add(domain);
     content_ = domain->start();
     addChild(content_);

@@ -49,6 +49,10 @@ public:
     /// Null unless a module is loaded.
     const std::shared_ptr<Domain>& domain() const { return domain_; }
 
+protected:
+    /// Ends a load of `address` in `FAILED` for `reason`, as a load that fails does, never inside the call.
+    void refuse(std::string_view address, std::string reason);
+
 private:
     void download(std::string_view address, LoadOptions options);
     void finish(const std::string& address, const std::function<void()>& build);

@@ -1,7 +1,9 @@
 #include "MultiTest.h"
 #include "host/core/ContentGuard.h"
 #include "host/ui/HostScene.h"
+#include "runtime/display/Stage.h"
 #include "runtime/modules/Archive.h"
+#include "support/LoopbackServer.h"
 #include "support/SlowPainting.h"
 
 namespace {
@@ -10,8 +12,8 @@ using namespace testing;
 using namespace std::chrono_literals;
 using host::ContentGuard;
 
-/// A painter some twenty times slower than a desktop's.
-constexpr auto SLOW = 10ms;
+/// A painter a hundred times slower than a desktop's.
+constexpr auto SLOW = 50ms;
 
 struct Guard : test::MultiTest
 {
@@ -27,12 +29,12 @@ struct Guard : test::MultiTest
     }
 
     /// Layers that all show through one another, each of which the budgets allow: one first paint fills them all.
-    std::string layeredPicker() const
+    static std::string layers()
     {
         std::string layers;
         for (int layer = 0; layer < 2000; ++layer)
             layers += "<rect width='1024' height='600' fill='#04ff8000'/>";
-        return pickerShowing(layers);
+        return layers;
     }
 
     void startWith(const std::string& bytes)
@@ -40,11 +42,18 @@ struct Guard : test::MultiTest
         rt::Folder(dataHome() / build.id / "storage").write("combopicker.qfm", bytes);
         startPicker();
     }
+
+    /// Spends processor time as the work of the content that shows in `node`, wherever that work would be.
+    void spendAs(const rt::Node& node, rt::Milliseconds time)
+    {
+        const rt::Charging charging(node.tallyAround());
+        spendProcessor(time);
+    }
 };
 
 TEST_F(Guard, APickerTooSlowToShowIsSetAsideAndThePackagedOneShowsAtOnceAndFromThenOn)
 {
-    startWith(layeredPicker());
+    startWith(pickerShowing(layers()));
     {
         const test::SlowPainting painting(*this, SLOW);
         advance(ContentGuard::PERIOD * 3);
@@ -54,7 +63,7 @@ TEST_F(Guard, APickerTooSlowToShowIsSetAsideAndThePackagedOneShowsAtOnceAndFromT
     EXPECT_THAT(
         take(errors),
         ElementsAre(AllOf(StartsWith("Using the packaged combopicker.qfm in place of its download: "
-                                     "storage:combopicker.qfm took 12."),
+                                     "storage:combopicker.qfm took 6."),
                           HasSubstr(" s of the main thread to be read and first shown, past 5 s; it is kept as "),
                           EndsWith("combopicker.qfm.too-slow"))));
     EXPECT_FALSE(storage().exists("combopicker.qfm"));
@@ -81,34 +90,77 @@ TEST_F(Guard, RealContentOnASlowMachineIsNeverSetAsideNorChargedWithWhatShowsOve
     EXPECT_TRUE(storage().exists("combopicker.qfm"));
 }
 
-TEST_F(Guard, WhileSeveralShowABusyProgramGivesUpTheLastToComeFirst)
+TEST_F(Guard, OfTwoPiecesShownAtOnceOnlyTheDearOneIsGivenUp)
 {
-    rt::Folder(dataHome() / build.id / "storage")
-        .write("newsletterSignUp-l.qfm", readFromPackage("newsletterSignUp-l.qfm"));
-    startWith(readFromPackage("combopicker.qfm"));
-    advance(ContentGuard::PERIOD * 3);
-    host::HostScene scene("newsletterSignUp", [](rt::Container&) {});
-    advance(0ms);
-    scene.show();
-    const auto busy = [&](rt::Milliseconds length) {
-        for (rt::Milliseconds time{0}; time < length; time += 1s) {
-            spendProcessor(900ms);
-            advance(1s);
-        }
+    // The genuine downloads of both, or one of them made dear: to show, or while it shows.
+    const std::string sceneFile = "newsletterSignUp-l.qfm";
+    const std::string genuineScene = readFromPackage(sceneFile);
+    const std::string dearScene = [&] {
+        test::ModuleFiles files = rt::Archive(genuineScene).files();
+        std::string& xml = files["signUp.scene.xml"];
+        const std::string root = "<symbol name=\"newsletterSignUp\">";
+        xml.insert(xml.find(root) + root.size(), layers());
+        return test::packModule(files);
+    }();
+    struct Case
+    {
+        const char* dear;
+        bool busy;
     };
+    for (const Case& dear : {Case{"storage:newsletterSignUp-l.qfm", false}, Case{"storage:combopicker.qfm", true}}) {
+        SCOPED_TRACE(dear.dear);
+        const bool sceneIsDear = dear.dear == "storage:" + sceneFile;
+        rt::Folder(dataHome() / build.id / "storage").write(sceneFile, sceneIsDear ? dearScene : genuineScene);
+        startWith(readFromPackage("combopicker.qfm"));
+        // Both are read and shown in the same second.
+        host::HostScene scene("newsletterSignUp", [](rt::Container&) {});
+        advance(0ms);
+        scene.show();
+        {
+            const test::SlowPainting painting(*this, SLOW);
+            advance(ContentGuard::PERIOD * 3);
+        }
+        if (dear.busy) {
+            // Found afresh each time, since the picker given up is replaced by the packaged one.
+            for (rt::Milliseconds time{0}; time < ContentGuard::BUSY_WINDOW + ContentGuard::PERIOD * 3; time += 1s) {
+                spendAs(shown(PLAY), 900ms);
+                advance(1s);
+            }
+        }
+        EXPECT_THAT(take(errors), ElementsAre(HasSubstr(dear.dear))) << "only the dear one goes";
+        EXPECT_EQ(storage().exists("combopicker.qfm"), sceneIsDear);
+        EXPECT_EQ(storage().exists(sceneFile), !sceneIsDear);
+        stop();
+    }
+}
 
-    busy(ContentGuard::BUSY_WINDOW + ContentGuard::PERIOD * 3);
-    // A scene's owner has begun to use it, so it shows on.
-    EXPECT_TRUE(scene.shown() && scene.loaded());
-    EXPECT_THAT(take(errors),
-                ElementsAre(AllOf(StartsWith("storage:newsletterSignUp-l.qfm kept the main thread 90 % busy for 20 s"),
-                                  EndsWith("newsletterSignUp-l.qfm.too-slow, and the packaged copy shows from the "
-                                           "next start"))));
-    EXPECT_FALSE(storage().exists("newsletterSignUp-l.qfm"));
+TEST_F(Guard, AModuleFromAWebAddressIsWatchedAndOnceGivenUpIsRefusedWhileTheProgramRuns)
+{
+    test::LoopbackServer server;
+    server.reply("dear.qfm", picker(layers()));
+    const std::string address = server.url("dear.qfm");
+    startPicker();
+    const auto loader = std::make_shared<host::ContentLoader>(host::ContentLoader::WhenTooDear::PackagedNextStart);
+    rt::stage().addChild(loader);
+    Lines failures;
+    const rt::Subscription failed = loader->addEventListener(
+        rt::LoaderEvent::FAILED, [&](const rt::LoaderEvent& event) { failures.push_back(event.text); });
+    loader->loadContent(address);
+    waitUntil([&] { return loader->content() != nullptr; });
+    {
+        const test::SlowPainting painting(*this, SLOW);
+        advance(ContentGuard::PERIOD * 3);
+    }
+    const std::string line = address + " took 6.3 s of the main thread to be read and first shown, past 5 s; it is not "
+                                       "loaded again while the program runs";
+    EXPECT_THAT(take(errors), ElementsAre(line));
+    EXPECT_TRUE(loader->content()) << "what its owner has begun to use shows on";
 
-    busy(ContentGuard::BUSY_WINDOW + ContentGuard::PERIOD * 2);
-    EXPECT_THAT(errors, ElementsAre(StartsWith("Using the packaged combopicker.qfm in place of its download: "
-                                               "storage:combopicker.qfm kept the main thread 90 % busy for 20 s")));
+    loader->loadContent(address);
+    advance(0ms);
+    EXPECT_THAT(failures, ElementsAre(line));
+    EXPECT_THAT(server.requests("dear.qfm"), SizeIs(1));
+    loader->removeFromParent();
 }
 
 } // namespace

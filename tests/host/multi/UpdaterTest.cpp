@@ -78,7 +78,7 @@ TEST_F(Updater, APickerThatTheGuardSetAsideComesBackOnlyAsAnotherCopy)
     offer("combopicker.qfm", {picker(button("slow") + layers)});
     runUpdate();
     {
-        const test::SlowPainting painting(*this, 10ms);
+        const test::SlowPainting painting(*this, 50ms);
         advance(host::ContentGuard::PERIOD * 3);
     }
     EXPECT_TRUE(isShown(PLAY));

@@ -37,6 +37,26 @@ struct Overlays : test::OverlayFixture
     }
 
     static constexpr std::uint32_t GAME_COLOUR = 0x204060;
+
+    /// Starts with the overlay "test" downloaded, visible on those locations, showing "downloaded" where its packaged
+    /// copy shows "packaged".
+    void startWithDownload(const std::string& visibleOn)
+    {
+        addOverlay("test", "<config visibleOn='" + visibleOn + "' defaultMenu='packaged'/>" + menu("packaged"));
+        start();
+        host::FileStorage::storeFile(
+            "test.qfm",
+            assetModule({{"test.xml", "<promotion><config visibleOn='" + visibleOn + "' defaultMenu='downloaded'/>" +
+                                          menu("downloaded") + "</promotion>"}}));
+        start({{"ovr", "test"}});
+    }
+
+    /// Spends processor time as the work of the overlay "test", wherever that work would be.
+    void spendAsTheOverlay(rt::Milliseconds time)
+    {
+        const rt::Charging charging(shown("test").tallyAround());
+        spendProcessor(time);
+    }
 };
 
 TEST_F(Overlays, TheLocationAndTheStoreChooseWhatShows)
@@ -371,17 +391,12 @@ TEST_F(Overlays, ADownloadThatCannotBeShownGivesWayToThePackagedCopy)
 
 TEST_F(Overlays, ADownloadThatKeepsTheProgramBusyWhileNobodyTouchesItGivesWayToThePackagedCopy)
 {
-    addOverlay("test", "<config visibleOn='here' defaultMenu='packaged'/>" + menu("packaged"));
-    start();
-    host::FileStorage::storeFile(
-        "test.qfm", assetModule({{"test.xml", "<promotion><config visibleOn='here' defaultMenu='downloaded'/>" +
-                                                  menu("downloaded") + "</promotion>"}}));
-    start({{"ovr", "test"}});
+    startWithDownload("here");
     report("here");
     // Each second the main thread is busy for this long, and with a touch every so often.
     const auto busy = [&](rt::Milliseconds share, std::optional<rt::Milliseconds> touchEvery) {
         for (rt::Milliseconds time{1000}; time <= ContentGuard::BUSY_WINDOW * 3; time += 1s) {
-            spendProcessor(share);
+            spendAsTheOverlay(share);
             advance(1s);
             if (touchEvery && time % *touchEvery == 0s)
                 moveTo({1, 1});
@@ -398,6 +413,22 @@ TEST_F(Overlays, ADownloadThatKeepsTheProgramBusyWhileNobodyTouchesItGivesWayToT
                                                      "storage:test.qfm kept the main thread 60 % busy for 20 s while "
                                                      "nobody touched the program, past 50 %; it is kept as "),
                                           EndsWith("test.qfm.too-slow"))));
+}
+
+TEST_F(Overlays, ADownloadIsJudgedByAllThatItsShowingsHaveTaken)
+{
+    startWithDownload("here,there");
+    // Each showing costs the overlay more than half of what its first showing may.
+    for (const char* location : {"here", "there"}) {
+        report(location);
+        advance(0ms);
+        spendAsTheOverlay(ContentGuard::FIRST_SHOWING * 3 / 5);
+    }
+    advance(ContentGuard::PERIOD * 3);
+    EXPECT_THAT(shownTexts(), ElementsAre("packaged"));
+    EXPECT_THAT(errors, ElementsAre(AllOf(StartsWith("Using the packaged test.qfm in place of its download: "
+                                                     "storage:test.qfm took 6 s of the main thread to be read and "
+                                                     "first shown, past 5 s"))));
 }
 
 } // namespace

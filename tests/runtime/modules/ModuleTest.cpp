@@ -5,6 +5,7 @@
 #include "runtime/modules/Loader.h"
 #include "runtime/net/Fetch.h"
 #include "runtime/storage/Folder.h"
+#include "runtime/time/Scheduler.h"
 #include "support/Hostile.h"
 #include "support/LoopbackServer.h"
 #include "support/ModuleFiles.h"
@@ -71,6 +72,8 @@ protected:
         const std::vector<rt::Rect> damage = rt::stage().takeDamage();
         const std::uint64_t counted = painted ? rt::stage().lastRepaintPixels() : 0;
         painted = !damage.empty();
+        // The window takes what has changed once more as it begins to paint.
+        rt::stage().takeDamage();
         for (const rt::Rect& area : damage)
             window->paint(area, [&](rt::Canvas& canvas) { rt::stage().render(canvas, area); });
         return counted;
@@ -96,6 +99,18 @@ TEST_F(Module, CodeAndArtAreClickedAndDrawnSharpInADoubledWindow)
     for (double x = 419; x <= 423; ++x)
         row.push_back(window.pixel({x, 220}) & 0xFFFFFF);
     EXPECT_THAT(row, ElementsAre(0xFFFFFF, 0, 0xFFFFFF, 0, 0xFFFFFF));
+}
+
+TEST_F(Module, WhatItsCodeTakesIsChargedToWhatLoadedIt)
+{
+    const auto tally = std::make_shared<rt::Tally>();
+    loader->setTally(tally);
+    ASSERT_EQ(load("probe.qfm"), "complete");
+    // The module's timer calls this every second.
+    probe().onTick = [this] { spendProcessor(100ms); };
+    spendProcessor(1s);
+    advance(3s);
+    EXPECT_EQ(tally->total(), 300ms) << "its timer's calls, and none of the program's own work";
 }
 
 TEST_F(Module, EveryLoadHasFreshStaticsAndLeavesNothingBehind)
@@ -459,6 +474,66 @@ TEST_F(Module, AClipThatLoopsOverDearFramesTurnsLessOftenAndMakesWhatEachFrameSh
     EXPECT_LE(work, rt::budget::COMPOSITED_PIXELS_A_SECOND * 4);
     EXPECT_GE(turns, 4) << "it still plays";
     EXPECT_LE(turns, 30) << "but slower";
+}
+
+TEST_F(Module, WhatMakesDearPixelsAtEachStepStepsLessOftenByWhatMakingThemCosts)
+{
+    struct Case
+    {
+        const char* what;
+        std::string scene;
+        ModuleFiles pictures;
+    };
+    // Two pictures of 2048 x 1200, each decoded again whenever its frame comes round, and 16 shadows cast again from
+    // children that sway: making what a step shows costs a second of the budget or more, far more than showing it.
+    std::string shadows;
+    for (int count = 0; count < 16; ++count)
+        shadows += R"(<shadow blur="60" distance="8"/>)";
+    const Case cases[] = {
+        {"a clip of two distinct pictures",
+         R"(<symbol name="main"><clip name="moving" symbol="flip"/></symbol><symbol name="flip" play="true">
+            <frame><picture src="a.jpg" width="1024" height="600"/></frame>
+            <frame><picture src="b.jpg" width="1024" height="600"/></frame></symbol>)",
+         {{"a.jpg", plainJpeg({2048, 1200}, {0x336699})}, {"b.jpg", plainJpeg({2048, 1200}, {0x993366})}}},
+        {"a shadowed group over swaying children",
+         R"(<symbol name="main"><group>)" + shadows + R"(
+            <rect name="moving" width="400" height="300" fill="#336699"><sway property="x" by="20" frames="30"/></rect>
+            <rect y="300" width="400" height="300" fill="#993366"><sway property="y" by="20" frames="30"/></rect>
+            </group></symbol>)",
+         {}},
+    };
+    for (const Case& dear : cases) {
+        SCOPED_TRACE(dear.what);
+        ModuleFiles files = sceneModule(dear.scene);
+        files.insert(dear.pictures.begin(), dear.pictures.end());
+        ASSERT_EQ(loadBytes(packModule(files)), "complete");
+        const rt::Node& moving = shown("moving");
+        const auto* clip = dynamic_cast<const rt::Clip*>(&moving);
+        // The clip's frame, or where the child has swayed to.
+        const auto place = [&] { return clip ? clip->currentFrame() : moving.x(); };
+
+        // Gives the work that repaints counted over so many seconds, and the frames in which it stepped.
+        const auto run = [&](int seconds) {
+            std::uint64_t work = 0;
+            std::vector<int> steps;
+            for (int frame = 0; frame < seconds * static_cast<int>(rt::scheduler().frameRate()); ++frame) {
+                const double before = place();
+                work += paintFrame();
+                if (place() != before)
+                    steps.push_back(frame);
+            }
+            return std::pair{work, steps};
+        };
+        startPainting();
+        // The first steps find out what a step costs.
+        run(10);
+        const auto [work, steps] = run(20);
+        EXPECT_LE(work, rt::budget::COMPOSITED_PIXELS_A_SECOND * 20 * 2) << "within the budget";
+        EXPECT_GE(steps.size(), 2U) << "it still plays";
+        EXPECT_LE(steps.size(), 15U) << "but seldom";
+        for (std::size_t step = 1; step < steps.size(); ++step)
+            EXPECT_GE(steps[step] - steps[step - 1], 16) << "and never twice in a row";
+    }
 }
 
 TEST_F(Module, APictureLoadsOnlyAsAPicture)

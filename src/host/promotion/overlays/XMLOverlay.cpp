@@ -94,15 +94,10 @@ void XMLOverlay::assetsReady()
                 giveUp(address, cost + "; " + FileStorage::setAside(address));
             });
         // Other modules are read at the same time, and the game starts: only this one's own steps count.
-        watch_->countSteps();
         watch_->charge(AssetLibrary::registeringTime());
     }
     std::optional<std::string> failure;
-    const auto readAndBuild = [&] { failure = failureOf([this] { build(); }); };
-    if (watch_)
-        watch_->step(readAndBuild);
-    else
-        readAndBuild();
+    ownStep([&] { failure = failureOf([this] { build(); }); });
     if (failure) {
         // A download that cannot be shown gives way to the packaged copy, as one that cannot be loaded does.
         giveUp(address, *failure);
@@ -111,6 +106,14 @@ void XMLOverlay::assetsReady()
     resizes_ = rt::stage().addEventListener(rt::Stage::RESIZE, [this] { scaleOverlayToStage(*display_); });
     if (checkAfterLoading_)
         checkOverlay(std::string(location_));
+}
+
+void XMLOverlay::ownStep(const std::function<void()>& work)
+{
+    if (watch_)
+        watch_->step(work);
+    else
+        work();
 }
 
 void XMLOverlay::build()
@@ -205,8 +208,8 @@ void XMLOverlay::setMenuLocationAndDisplay()
     const std::string menuId = menuForLocation();
     textDebug(overlayName + " Showing Menu " + menuId);
     if (watch_)
-        watch_->showing();
-    menus_->renderMenu(menuId);
+        watch_->showing(*display_);
+    ownStep([&] { menus_->renderMenu(menuId); });
 
     const double layerPosition = Attributes(config_).number("layerPosition", 1, 0, std::numeric_limits<int>::max());
     rt::stage().addChildAt(display_.get(), static_cast<std::size_t>(layerPosition));

@@ -29,6 +29,8 @@ private:
     static constexpr char USE_DEFAULT[] = "useDefault";
 
     void assetsReady();
+    /// Runs work of its own, charged to it while it is a download.
+    void ownStep(const std::function<void()>& work);
     /// Reads the description and builds the menus from it. Throws like `readDescription`.
     void build();
     /// Drops what shows of the download at `address`, and loads the packaged copy in its place.
