@@ -22,7 +22,7 @@ protected:
     static std::vector<std::uint32_t> show(const std::function<void()>& build)
     {
         rt::stage().removeChildren();
-        rt::stage().step(build);
+        rt::stage().step(rt::stage(), build);
         const rt::Bitmap window = rt::stage().snapshot();
         const std::span<const std::uint32_t> all = window.surface().pixels();
         return {all.begin(), all.end()};
