@@ -206,6 +206,19 @@ std::string contextual(const std::vector<int>& lookups)
                          records + bigEndian(1, 2) + bigEndian(0, 2));
 }
 
+/// A contextual substitution of the first format whose second set of rules lies where the first set's rule does: read
+/// as a rule it runs nothing, and read as a set it holds another rule, which runs the second lookup `times` over.
+std::string ruleSetOverARule(int times)
+{
+    const std::string coverage = bigEndian(1, 2) + bigEndian(0, 2);
+    const std::string firstSet = bigEndian(1, 2) + bigEndian(4, 2);
+    const std::string ruleOrSet = bigEndian(2, 2) + bigEndian(0, 2) + bigEndian(6, 2);
+    const std::string dearRule =
+        bigEndian(1, 2) + bigEndian(times, 2) + repeated(bigEndian(0, 2) + bigEndian(1, 2), times);
+    return lookup(5, bigEndian(1, 2) + bigEndian(10, 2) + bigEndian(2, 2) + bigEndian(14, 2) + bigEndian(18, 2) +
+                         coverage + firstSet + ruleOrSet + dearRule);
+}
+
 /// Lookups each of which runs the next.
 std::vector<std::string> chainOfContexts(int count)
 {
@@ -330,6 +343,8 @@ TEST(FontFile, RefusesWhatIsNoFontOrPassesABudgetWithTheReason)
          "the font's layout tables ask more than 512 subtables of lookups of the shaper for each character"},
         {font(with(small(), {{"GSUB", layout({multiple(8), SINGLE})},
                              {"GPOS", layout(std::vector<std::string>(65, SINGLE), true)}})),
+         "the font's layout tables ask more than 512 subtables of lookups of the shaper for each character"},
+        {font(with(small(), {{"GSUB", layout({ruleSetOverARule(600), SINGLE})}})),
          "the font's layout tables ask more than 512 subtables of lookups of the shaper for each character"},
         {font(with(small(), {{"GSUB", layout(chainOfContexts(10))}})),
          "the font's layout tables nest more than 8 levels of lookups"},

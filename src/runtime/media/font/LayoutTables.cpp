@@ -152,7 +152,7 @@ private:
         const std::uint64_t sets = bytes_.u16(at + countAt);
         for (std::uint64_t index = 0; index < sets; ++index, step())
             if (const std::uint64_t offset = bytes_.u16(at + countAt + 2 + 2 * index); offset != 0)
-                work = dearer(work, remembered(rules_, at + offset, [&](std::uint64_t set) {
+                work = dearer(work, remembered(ruleSets_, at + offset, [&](std::uint64_t set) {
                                   Work setWork{0, 0, 1};
                                   const std::uint64_t rules = bytes_.u16(set);
                                   for (std::uint64_t rule = 0; rule < rules; ++rule, step())
@@ -215,7 +215,8 @@ private:
     }
 
     /// The work of a subtable, a rule or a set of rules, which many offsets may share, read once: `key` is where it
-    /// lies, and for a subtable also its kind.
+    /// lies, and for a subtable also its kind. Each kind of entry has its own, since the same bytes read as another
+    /// kind ask other work.
     template <typename Read>
     static Work remembered(std::unordered_map<std::uint64_t, Work>& works, std::uint64_t key, Read read)
     {
@@ -233,6 +234,7 @@ private:
     std::uint64_t allowedSteps_ = 0;
     std::vector<Remembered> work_;
     std::unordered_map<std::uint64_t, Work> subtables_;
+    std::unordered_map<std::uint64_t, Work> ruleSets_;
     std::unordered_map<std::uint64_t, Work> rules_;
 };
 
