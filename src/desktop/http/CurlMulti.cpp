@@ -57,9 +57,8 @@ void CurlMulti::open()
     // The client's turns keep within these already; libcurl bounds its pool by them too, and keeps an idle connection
     // for the next request to its server until another needs its place.
     curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, static_cast<long>(rt::budget::SERVER_CONNECTIONS));
-    constexpr auto ALL = static_cast<long>(rt::budget::CONNECTIONS + rt::budget::SPARE_CONNECTIONS);
-    curl_multi_setopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, ALL);
-    curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, ALL);
+    curl_multi_setopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, static_cast<long>(rt::budget::ALL_CONNECTIONS));
+    curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, static_cast<long>(rt::budget::ALL_CONNECTIONS));
 }
 
 void CurlMulti::remove(CURL* transfer)

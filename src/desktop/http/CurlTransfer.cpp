@@ -19,7 +19,7 @@ static_assert(CURL_MAX_HTTP_HEADER <= rt::budget::HEADER_LINE_BYTES, "libcurl ga
 /// What a reply held in memory that announces no length takes of the room at first: enough for most such replies, and
 /// little enough that one for each connection leaves room beside them for a whole reply of the largest kind.
 constexpr std::uint64_t FIRST_PART_BYTES = 32 << 10;
-static_assert(rt::budget::REPLY_BYTES + (rt::budget::CONNECTIONS + rt::budget::SPARE_CONNECTIONS) * FIRST_PART_BYTES <=
+static_assert(rt::budget::REPLY_BYTES + rt::budget::ALL_CONNECTIONS * FIRST_PART_BYTES <=
                   rt::budget::HELD_REPLIES_BYTES,
               "the held replies' room cannot let a reply without a length grow to its budget");
 
@@ -245,8 +245,7 @@ std::uint64_t CurlTransfer::roomFor(std::uint64_t bytes) const
     curl_easy_getinfo(curl_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
     if (announced >= 0)
         return std::min<std::uint64_t>(announced, largest_);
-    constexpr std::uint64_t CONNECTIONS = rt::budget::CONNECTIONS + rt::budget::SPARE_CONNECTIONS;
-    const bool growing = largest_ + CONNECTIONS * FIRST_PART_BYTES <= rt::budget::HELD_REPLIES_BYTES;
+    const bool growing = largest_ + rt::budget::ALL_CONNECTIONS * FIRST_PART_BYTES <= rt::budget::HELD_REPLIES_BYTES;
     return growing && bytes <= FIRST_PART_BYTES ? FIRST_PART_BYTES : largest_;
 }
 

@@ -73,7 +73,7 @@ bool ConnectionTurns::fits(const std::string& server) const
 {
     const auto found = perServer_.find(server);
     if (found == perServer_.end())
-        return holders_.size() < rt::budget::CONNECTIONS + rt::budget::SPARE_CONNECTIONS;
+        return holders_.size() < rt::budget::ALL_CONNECTIONS;
     return found->second < rt::budget::SERVER_CONNECTIONS && holders_.size() < rt::budget::CONNECTIONS;
 }
 

@@ -47,6 +47,8 @@ inline constexpr std::uint64_t CONNECTIONS = 16;
 /// all the others never keep requests to the rest from going. Real content reaches three servers or four besides the
 /// one of its update; the held replies gave up a MiB for these.
 inline constexpr std::uint64_t SPARE_CONNECTIONS = 4;
+/// All connections that may be open at once, the spare ones among them.
+inline constexpr std::uint64_t ALL_CONNECTIONS = CONNECTIONS + SPARE_CONNECTIONS;
 /// Redirects that one request follows. Real servers send one or two.
 inline constexpr std::uint64_t REDIRECTS = 10;
 /// From a request's sending, once its turn has come, to the end of its reply's headers, past which the reply is
@@ -307,7 +309,7 @@ inline constexpr std::uint64_t EFFECT_BYTES = EFFECTS_SECONDS * 345 * 1024 + 5 *
 /// Replies held in memory, and what the network layer buffers of those it is answering: a head and the line of it
 /// that is being read, and a piece of the body.
 inline constexpr std::uint64_t NETWORK_BYTES =
-    HELD_REPLIES_BYTES + (CONNECTIONS + SPARE_CONNECTIONS) * (REPLY_BUFFER_BYTES + HEADER_BYTES + HEADER_LINE_BYTES);
+    HELD_REPLIES_BYTES + ALL_CONNECTIONS * (REPLY_BUFFER_BYTES + HEADER_BYTES + HEADER_LINE_BYTES);
 /// The piece of music that plays, which is held whole.
 inline constexpr std::uint64_t MUSIC_BYTES = UNPACKED_FILE_BYTES;
 /// A repaint past `COMPOSITED_PIXELS_A_PAINT`, composited with fewer pixels than the default window has.
