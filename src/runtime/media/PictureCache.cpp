@@ -27,6 +27,12 @@ std::uint64_t pixelsIn(double width, double height)
     return static_cast<std::uint64_t>(std::ceil(width) * std::ceil(height));
 }
 
+/// Filtering the pixels of `from` into so many, each read and each written.
+std::uint64_t filteringWork(const Rect& from, PixelSize pixels)
+{
+    return FILTERING_WORK * (pixelsIn(from.width, from.height) + pixelsIn(pixels.width, pixels.height));
+}
+
 Rect wholeOf(const Image& image)
 {
     return {0, 0, image.size().width, image.size().height};
@@ -158,8 +164,7 @@ std::unique_ptr<Surface> PictureCache::render(const std::shared_ptr<const Image>
     const Rect from = Matrix::scaling(density, density).map(rendition.crop);
     if (rendition.slice == 0)
         return filtered(*source, from, rendition.pixels);
-    work_ += FILTERING_WORK *
-             (pixelsIn(from.width, from.height) + pixelsIn(rendition.pixels.width, rendition.pixels.height));
+    work_ += filteringWork(from, rendition.pixels);
     return renderSliced(*source, from, rendition.slice * density, rendition.pixels, rendition.slicePixels);
 }
 
@@ -193,7 +198,7 @@ std::unique_ptr<Surface> PictureCache::decoded(const Image& image, PixelSize pix
 
 std::unique_ptr<Surface> PictureCache::filtered(const Surface& source, const Rect& from, PixelSize pixels)
 {
-    work_ += FILTERING_WORK * (pixelsIn(from.width, from.height) + pixelsIn(pixels.width, pixels.height));
+    work_ += filteringWork(from, pixels);
     return source.resampled(from, pixels);
 }
 
