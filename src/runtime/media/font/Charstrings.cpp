@@ -2,6 +2,7 @@
 
 #include "runtime/base/Budgets.h"
 
+#include <optional>
 #include <vector>
 
 namespace rt::font {
@@ -119,7 +120,7 @@ std::uint64_t offsetIn(const Table& cff, std::int64_t offset)
 }
 
 /// The local subroutines that a private dictionary names, if any.
-std::vector<Index> localSubroutines(const Bytes& bytes, const Table& cff, const Entry* privateEntry)
+std::optional<Index> localSubroutines(const Bytes& bytes, const Table& cff, const Entry* privateEntry)
 {
     if (privateEntry == nullptr)
         return {};
@@ -129,7 +130,7 @@ std::vector<Index> localSubroutines(const Bytes& bytes, const Table& cff, const 
     const Entry* subroutines = find(entries, SUBROUTINES);
     if (subroutines == nullptr)
         return {};
-    return {Index(bytes, offsetIn(cff, privateEntry->last + subroutines->last))};
+    return Index(bytes, offsetIn(cff, privateEntry->last + subroutines->last));
 }
 
 /// A subroutine's number is biased by an amount that grows with how many there are.
@@ -335,7 +336,7 @@ void walkCharstrings(const Bytes& bytes, const Table& cff, std::uint64_t& operat
     const std::vector<Entry>& top = font.top;
 
     // Each glyph's local subroutines: the font's own, or those of the dictionary that a font of CIDs selects for it.
-    std::vector<std::vector<Index>> locals;
+    std::vector<std::optional<Index>> locals;
     std::vector<std::uint64_t> selected(glyphs.count(), 0);
     if (find(top, CID_FONT) == nullptr) {
         locals.push_back(localSubroutines(bytes, cff, find(top, PRIVATE)));
@@ -353,8 +354,8 @@ void walkCharstrings(const Bytes& bytes, const Table& cff, std::uint64_t& operat
     }
 
     for (std::uint64_t glyph = 0; glyph < glyphs.count(); ++glyph) {
-        const std::vector<Index>& own = locals[selected[glyph]];
-        GlyphRun(bytes, font.globals, own.empty() ? nullptr : &own.front(), operators).run(glyphs.at(glyph));
+        const std::optional<Index>& own = locals[selected[glyph]];
+        GlyphRun(bytes, font.globals, own ? &*own : nullptr, operators).run(glyphs.at(glyph));
     }
 }
 
