@@ -5,10 +5,9 @@
 namespace rt::font {
 namespace {
 
-/// A face begins with its version, the number of its tables and three figures for searching them; each table's record
-/// has its tag, checksum, offset and length.
+/// A face begins with its version, the number of its tables and three figures for searching them; a record gives a
+/// table's offset and length after its tag and checksum.
 constexpr std::uint64_t FACE_HEADER = 12;
-constexpr std::uint64_t TABLE_RECORD = 16;
 constexpr std::uint64_t TABLE_OFFSET_AT = 8;
 constexpr std::uint64_t TABLE_LENGTH_AT = 12;
 /// A collection's header: its tag, version, number of faces, and then each face's offset.
@@ -26,10 +25,10 @@ FaceTables::FaceTables(const Bytes& bytes, std::uint64_t at) : version_(bytes.ta
     if (bytes.u32(at) != TRUETYPE && version_ != APPLE_TRUETYPE && version_ != OPENTYPE)
         throw std::runtime_error("not an OpenType or TrueType font");
     const std::uint64_t tables = bytes.u16(at + 4);
-    bytes.need(at + FACE_HEADER, tables * TABLE_RECORD);
+    bytes.need(at + FACE_HEADER, tables * FaceTables::RECORD_BYTES);
     records_.reserve(tables);
     for (std::uint64_t index = 0; index < tables; ++index) {
-        const std::uint64_t record = at + FACE_HEADER + index * TABLE_RECORD;
+        const std::uint64_t record = at + FACE_HEADER + index * FaceTables::RECORD_BYTES;
         const Record read{
             bytes.tag(record), {bytes.u32(record + TABLE_OFFSET_AT), bytes.u32(record + TABLE_LENGTH_AT)}, record};
         if (read.table.length == 0)

@@ -12,6 +12,9 @@ namespace rt::font {
 class FaceTables
 {
 public:
+    /// Each table's record in the directory: its tag, checksum, offset and length.
+    static constexpr std::uint64_t RECORD_BYTES = 16;
+
     struct Record
     {
         std::string_view tag;

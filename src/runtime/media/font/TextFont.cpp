@@ -27,8 +27,9 @@ void writeCount(std::string& font, std::uint64_t face, std::uint64_t tables)
     std::uint64_t power = 0;
     while (tables >> (power + 1) != 0)
         ++power;
-    const std::uint64_t range = tables == 0 ? 0 : 16 << power;
-    const std::uint64_t figures[] = {tables, range, power, 16 * tables - range};
+    constexpr std::uint64_t RECORD = font::FaceTables::RECORD_BYTES;
+    const std::uint64_t range = tables == 0 ? 0 : RECORD << power;
+    const std::uint64_t figures[] = {tables, range, power, RECORD * tables - range};
     for (std::uint64_t index = 0; index < 4; ++index) {
         font[face + 4 + 2 * index] = static_cast<char>(figures[index] >> 8 & 0xFF);
         font[face + 5 + 2 * index] = static_cast<char>(figures[index] & 0xFF);
@@ -46,12 +47,13 @@ std::string textFont(std::string_view bytes)
         const auto& records = tables.records();
         if (records.empty())
             continue;
+        constexpr std::uint64_t RECORD = font::FaceTables::RECORD_BYTES;
         std::uint64_t kept = 0;
         for (const auto& record : records)
             if (!taken(record.tag))
-                font.replace(records.front().at + 16 * kept++, 16, bytes.substr(record.at, 16));
-        std::fill_n(font.begin() + static_cast<std::ptrdiff_t>(records.front().at + 16 * kept),
-                    16 * (records.size() - kept), '\0');
+                font.replace(records.front().at + RECORD * kept++, RECORD, bytes.substr(record.at, RECORD));
+        std::fill_n(font.begin() + static_cast<std::ptrdiff_t>(records.front().at + RECORD * kept),
+                    RECORD * (records.size() - kept), '\0');
         writeCount(font, face, kept);
     }
     return font;
