@@ -2,7 +2,7 @@
 // lets through is registered with the library as the graphics port does, and must cost no more than the budgets of
 // fonts say: neither in the heap nor in the main thread's time. Then the library itself opens what it was handed, and
 // must find no more than the reader counted: no more faces or glyphs, no glyph of more points, and no pictures of
-// glyphs or variations left.
+// glyphs, variations or kerning left.
 
 #include "Headless.h"
 #include "Watch.h"
@@ -62,8 +62,8 @@ void holdAgainstTheLibrary(const std::string& font, const rt::FontInfo& counted)
         if (FT_New_Memory_Face(library, bytes, size, index, &face) != 0)
             continue;
         glyphs += static_cast<std::uint64_t>(face->num_glyphs);
-        if (FT_HAS_COLOR(face) || FT_HAS_MULTIPLE_MASTERS(face) || face->num_fixed_sizes > 0)
-            miscounted("tables of pictures or variations", 1, 0);
+        if (FT_HAS_COLOR(face) || FT_HAS_MULTIPLE_MASTERS(face) || face->num_fixed_sizes > 0 || FT_HAS_KERNING(face))
+            miscounted("tables of pictures, variations or kerning", 1, 0);
         for (FT_Long glyph = 0; glyph < face->num_glyphs; ++glyph)
             if (FT_Load_Glyph(face, static_cast<FT_UInt>(glyph), FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) == 0 &&
                 face->glyph->format == FT_GLYPH_FORMAT_OUTLINE &&

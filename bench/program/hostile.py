@@ -114,6 +114,8 @@ def font_cases():
         "empty-first-maxp-and-cmap-records": (lambda: fonts.empty_first_records(6_688, 9_008), "t", 1),
         "a-gsub-of-16000-lookups": (lambda: fonts.many_lookups(16_000), "t" * 20_000, 3),
         "a-cff-subroutine-bomb": (lambda: fonts.subroutine_bomb(4, 40), "t", 1),
+        "a-morx-of-16000-subtables": (lambda: fonts.many_morx_subtables(16_000), "t" * 20_000, 3),
+        "a-kern-of-60000-subtables": (lambda: fonts.many_kern_subtables(60_000), "t" * 20_000, 3),
     }
 
 

@@ -187,6 +187,20 @@ def subroutine_bomb(levels, calls):
     return face(cff_tables([b"\x0e", b"\x8b\x8b\x15" + cff_call(0) + b"\x0e"], subroutines, 2), OPENTYPE)
 
 
+def many_kern_subtables(count):
+    """A `kern` table of so many subtables of no pairs, each of which the shaper runs over every glyph."""
+    subtable = struct.pack(">HHHHHHH", 0, 14, 1, 0, 0, 0, 0)
+    return face(truetype_tables([b"", SQUARE]) | {b"kern": struct.pack(">HH", 0, count) + subtable * count})
+
+
+def many_morx_subtables(count):
+    """A `morx` chain of so many substitutions of no glyphs, each of which the shaper runs over every glyph."""
+    lookup = struct.pack(">HHH", 8, 0, 0)
+    subtable = struct.pack(">III", 12 + len(lookup), 4, 1) + lookup
+    chain = struct.pack(">IIII", 1, 16 + len(subtable) * count, 0, count) + subtable * count
+    return face(truetype_tables([b"", SQUARE]) | {b"morx": struct.pack(">HHI", 2, 0, 1) + chain})
+
+
 def samples():
     """One font of each kind, small enough to start a fuzzer from."""
     return {
@@ -197,6 +211,8 @@ def samples():
         "empty-first-records": empty_first_records(6_688, 9_008),
         "many-lookups": many_lookups(600),
         "subroutine-bomb": subroutine_bomb(4, 40),
+        "many-kern-subtables": many_kern_subtables(600),
+        "many-morx-subtables": many_morx_subtables(600),
     }
 
 
@@ -207,3 +223,5 @@ if __name__ == "__main__":
 
     for name, font in samples().items():
         (Path(sys.argv[1]) / f"hostile-{name}").write_bytes(font)
+
+

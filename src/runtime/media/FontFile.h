@@ -29,8 +29,9 @@ struct FontInfo
 FontInfo inspectFont(std::string_view bytes);
 
 /// The font as the font library is to see it: each face's directory without its tables of pictures of glyphs, in
-/// colour or not (`sbix`, `CBDT`, `EBDT`, `SVG `, `COLR` and theirs), and of variations (`fvar`, `gvar` and theirs),
-/// whose bytes stay where they lie, unnamed. The bytes must have passed `inspectFont`, which judges none of those.
+/// colour or not (`sbix`, `CBDT`, `EBDT`, `SVG `, `COLR` and theirs), of variations (`fvar`, `gvar` and theirs), and
+/// of layouts besides `GSUB` and `GPOS` (`kern`, `morx` and theirs), whose bytes stay where they lie, unnamed. The
+/// bytes must have passed `inspectFont`, which judges none of those.
 std::string textFont(std::string_view bytes);
 
 /// Refuses, with the line of `budget::overBudget` that begins with `what`, fonts that together pass the budgets of

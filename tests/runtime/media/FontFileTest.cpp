@@ -386,7 +386,7 @@ std::vector<std::string> tagsOf(const std::string& bytes, const std::string& ori
     return tags;
 }
 
-TEST(FontFile, TakesOutTheTablesOfPicturesAndVariations)
+TEST(FontFile, TakesOutTheTablesThatATextDoesNotNeedAndNoBudgetJudges)
 {
     // A colour glyph of 8192 x 8192 pixels, in a strike of `sbix` that a PNG header is enough for.
     const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + bigEndian(13, 4) + "IHDR" + bigEndian(8192, 4) +
@@ -403,7 +403,9 @@ TEST(FontFile, TakesOutTheTablesOfPicturesAndVariations)
                                      {"gvar", zero},
                                      {"HVAR", zero},
                                      {"SVG ", zero},
-                                     {"EBDT", zero}});
+                                     {"EBDT", zero},
+                                     {"kern", zero},
+                                     {"morx", zero}});
     for (const int faces : {0, 3}) {
         const std::string bytes = font(dear, faces);
         const std::string kept = rt::textFont(bytes);

@@ -8,17 +8,20 @@
 namespace rt {
 namespace {
 
-/// Tables of pictures of glyphs, in colour or not, and of a face's variations. The library decodes a picture at its
-/// full size whenever its letter is drawn, whatever the size of the text, and builds a variation's outlines from
-/// deltas of every point; a text needs neither, since every glyph also has an outline, which is drawn without them.
-constexpr std::array<std::string_view, 18> PICTURES_AND_VARIATIONS = {
-    "sbix", "CBDT", "CBLC", "EBDT", "EBLC", "EBSC", "bdat", "bloc", "SVG ",
-    "COLR", "CPAL", "fvar", "gvar", "avar", "cvar", "HVAR", "VVAR", "MVAR",
+/// Tables that a text does not need, whose work no budget judges. Pictures of glyphs, in colour or not, and a face's
+/// variations: the library decodes a picture at its full size whenever its letter is drawn, whatever the size of the
+/// text, and builds a variation's outlines from deltas of every point, where every glyph also has an outline that is
+/// drawn without them. And the layout tables besides `GSUB` and `GPOS`, each of whose subtables the shaper runs over
+/// every glyph of a text: 60,000 of `kern` under three texts of 20,000 letters took 6 s of the main thread, 16,000 of
+/// `morx` 2.7 s. Fonts kern in `GPOS`, which the shaper prefers; one that kerns in `kern` alone shows unkerned.
+constexpr std::array<std::string_view, 23> UNJUDGED = {
+    "sbix", "CBDT", "CBLC", "EBDT", "EBLC", "EBSC", "bdat", "bloc", "SVG ", "COLR", "CPAL", "fvar",
+    "gvar", "avar", "cvar", "HVAR", "VVAR", "MVAR", "kern", "kerx", "morx", "mort", "ankr",
 };
 
 bool taken(std::string_view tag)
 {
-    return std::ranges::find(PICTURES_AND_VARIATIONS, tag) != PICTURES_AND_VARIATIONS.end();
+    return std::ranges::find(UNJUDGED, tag) != UNJUDGED.end();
 }
 
 /// A face's directory says how many tables it has, and three figures from that number for a binary search.
